@@ -1,0 +1,76 @@
+#pragma once
+// The equation language: normalising and classifying a typed equation, tokenizing a bare
+// expression and evaluating it for given variable values.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace nv::graph {
+
+enum class EquationKind : int {
+    ExplicitY = 0,           // y = f(x)
+    ExplicitX = 1,           // x = f(y)
+    ImplicitXY = 2,          // f(x, y) = g(x, y)
+    ParametricXY = 3,        // x = φ(t), y = ψ(t)
+    ParametricImplicit = 4,  // two halves in t
+    PolarExplicit = 5,       // r = f(s)
+    PolarImplicit = 6,       // f(r, s) = g(r, s)
+};
+
+// Result of PrepareFormula; the fields keep the program's names.
+struct PreparedFormula {
+    std::string formulaText;  // the bare expression plotted first
+    std::string secondPart;   // y expression of kind 3, second rewritten half of kind 4
+    EquationKind equationKind = EquationKind::ExplicitY;
+    int inverseHypKind = 0;   // 0, or 1 atanh, 2 acoth, 3 asech, 4 acosech, 5 acosh
+    std::string inverseHypName;
+    std::string inverseHypArgument;  // "tanh(x*2)" for "atanh(x*2)"
+    std::string inverseHypVariable;  // "x" or "y"
+    int formulaError = 0;
+};
+
+// `formula` is UTF-8 as typed (full-width letters, π and θ allowed).
+PreparedFormula PrepareFormula(std::string_view formula);
+
+struct Variables {
+    float x = 0, y = 0, t = 0, r = 0, s = 0;
+};
+
+struct Evaluation {
+    float value = 32767.0f;   // evalResult; 32767 when the evaluation failed
+    int formulaError = 0;     // 0, or the code of the first error
+    bool nearSingular = false;
+    int twoBranch = 1;        // 2 after acosh or asech
+};
+
+// A tokenized bare expression, compiled once and evaluated many times. Evaluate allocates
+// nothing and gives, bit for bit, the value and error code of the step-by-step rules.
+class Expression {
+public:
+    // Tokenizes `bareExpression`; on failure TokenizeError() is -1, 1, 2 or 3.
+    static Expression Tokenize(std::string_view bareExpression);
+
+    int TokenizeError() const { return tokenizeError_; }
+    char OffendingChar() const { return offendingChar_; }  // for code -1
+
+    Evaluation Evaluate(const Variables& vars, bool negativeBranch = false) const;
+    // The rules followed literally on a byte copy (the reference the fast path must match).
+    Evaluation EvaluateStepByStep(const Variables& vars, bool negativeBranch = false) const;
+
+    Expression(Expression&&) noexcept;
+    Expression& operator=(Expression&&) noexcept;
+    ~Expression();
+
+private:
+    Expression();
+    struct Compiled;
+    std::unique_ptr<Compiled> compiled_;
+    int tokenizeError_ = 0;
+    char offendingChar_ = 0;
+};
+
+// The message for a formula error code, exactly as the program shows it (UTF-8).
+std::string FormulaErrorMessage(int code, char offendingChar = 0);
+
+}  // namespace nv::graph

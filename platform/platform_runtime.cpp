@@ -1,0 +1,34 @@
+#include <QApplication>
+#include <QGuiApplication>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/window_system.h"
+
+namespace nv {
+
+namespace {
+std::unique_ptr<QApplication> gApplication;
+Mode gMode = Mode::Scripted;
+bool gDisplayAvailable = false;
+}  // namespace
+
+PlatformRuntime::PlatformRuntime(Mode mode, int& argc, char** argv) {
+    gMode = mode;
+    if (mode == Mode::Scripted) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    } else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        // The program polls the pointer and the key map globally, which needs X11.
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+    gApplication = std::make_unique<QApplication>(argc, argv);
+    gDisplayAvailable = true;
+}
+
+PlatformRuntime::~PlatformRuntime() { gApplication.reset(); }
+
+Mode PlatformRuntime::CurrentMode() { return gMode; }
+
+bool PlatformRuntime::DisplayAvailable() { return gDisplayAvailable; }
+
+}  // namespace nv

@@ -1,0 +1,233 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/bitmap.h"
+#include "platform/geometry.h"
+#include "platform/text.h"
+
+namespace nv {
+
+// Live: real windows on the desktop, input read from the window system (on X11 the pointer,
+// buttons and key map are read globally). Scripted: Qt's offscreen platform; cursor, buttons
+// and keys come from a script that advances one step per event pump, dialogs take their
+// answers from queues, messages, beeps and the clipboard are recorded. Nothing above the
+// platform knows which mode runs.
+enum class Mode { Live, Scripted };
+
+// The window system's process-wide part (the Qt application object). Exactly one exists while
+// the program runs; fonts, text drawing and codecs need it. Scripted (and the batch commands)
+// run on the offscreen platform and need no display.
+class PlatformRuntime {
+public:
+    PlatformRuntime(Mode mode, int& argc, char** argv);
+    ~PlatformRuntime();
+    PlatformRuntime(const PlatformRuntime&) = delete;
+    PlatformRuntime& operator=(const PlatformRuntime&) = delete;
+    static Mode CurrentMode();
+    // False when Live was asked for but no display could be opened.
+    static bool DisplayAvailable();
+};
+
+// Opaque handle of a window or control; 0 is "none". Handles are never reused in one run.
+using WindowId = int32_t;
+inline constexpr WindowId kNoWindow = 0;
+
+enum class PointerShape { Default, Busy, Drag, Move, SizeWE, SizeNS, SizeNWSE, SizeNESW, Cross };
+enum class MessageButtons { Ok = 0, YesNo = 4 };
+enum class MessageIcon { None, Information, Warning, Error, Question };
+inline constexpr int kAnswerOk = 1;
+inline constexpr int kAnswerYes = 6;
+inline constexpr int kAnswerNo = 7;
+
+// Windows virtual-key codes the program polls.
+namespace vk {
+inline constexpr int kReturn = 0x0D;
+inline constexpr int kShift = 0x10;
+inline constexpr int kControl = 0x11;
+inline constexpr int kEscape = 0x1B;
+inline constexpr int kF8 = 0x77;
+}  // namespace vk
+
+struct MenuEntry {
+    std::string name;     // what PopupMenu answers ("sel0010")
+    std::string caption;  // shown; empty caption = separator
+    bool enabled = true;
+    bool checked = false;
+};
+
+struct FrameMetrics {
+    int frameWidth = 0;     // SM_CXFRAME
+    int frameHeight = 0;    // SM_CYFRAME
+    int captionHeight = 0;  // SM_CYCAPTION
+    int menuHeight = 0;     // SM_CYMENU
+};
+
+// One scripted input step; the platform applies one step per PumpEvents in Scripted mode.
+struct ScriptStep {
+    enum class Kind {
+        MoveTo,        // cursor to `point` (screen coordinates)
+        LeftDown, LeftUp, RightDown, RightUp,
+        KeyDown, KeyUp,  // virtual key `key`
+        SetText,       // control `window` gets `text`, raising its change event
+        Press,         // button or check box `window` is clicked, raising its event
+        Compose,       // edit `window`: an input-method conversion opens (text = preedit) or,
+                       // with empty text, closes
+        Close,         // the close box of `window` is clicked
+        Resize,        // `window` gets client size point.x x point.y
+        Minimise, Restore,
+        DropFile,      // `text` dropped onto `window`
+        Wait,          // nothing happens this pass
+    };
+    Kind kind = Kind::Wait;
+    Point point{};
+    int key = 0;
+    WindowId window = kNoWindow;
+    std::string text;
+};
+
+struct RecordedMessage {
+    std::string title;
+    std::string text;
+    MessageButtons buttons;
+};
+
+// The windows, controls, input state, dialogs and clipboard of one program instance.
+// Every window has a retained surface (a Bitmap the size of its client area): drawing goes into
+// the surface and Repaint shows it, reading a window's pixel reads the surface.
+class WindowSystem {
+public:
+    explicit WindowSystem(Mode mode);
+    ~WindowSystem();
+    WindowSystem(const WindowSystem&) = delete;
+    WindowSystem& operator=(const WindowSystem&) = delete;
+    Mode CurrentMode() const;
+
+    // ---- windows ----------------------------------------------------------------------------
+    // A top-level window with a frame and title; `tool` windows stay out of the task bar.
+    // `clientRect` is in screen coordinates. Created hidden.
+    WindowId CreateTopLevel(const std::string& title, Rect clientRect, Colour back,
+                            bool tool = false);
+    // A frameless child placed at `rect` in the parent's client coordinates. Created hidden.
+    WindowId CreateChild(WindowId parent, Rect rect, Colour back);
+    void Destroy(WindowId window);
+    bool Exists(WindowId window) const;
+    void Show(WindowId window, bool visible = true);
+    bool IsVisible(WindowId window) const;
+    void Minimise(WindowId window);
+    void Restore(WindowId window);
+    bool IsMinimised(WindowId window) const;
+    void Activate(WindowId window);  // raise to the foreground and make active
+    WindowId ActiveWindow() const;   // the active top-level window of ours, or none
+    void SetTopmost(WindowId window, bool topmost);
+    // Children: position in the parent's client coordinates. Top level: client origin on screen.
+    void Move(WindowId window, int x, int y);
+    void SetClientSize(WindowId window, int width, int height);
+    Rect ClientRect(WindowId window) const;  // client area in screen coordinates
+    Rect FrameRect(WindowId window) const;   // outer rectangle in screen coordinates
+    Point ToClient(WindowId window, Point screen) const;
+    void SetTitle(WindowId window, const std::string& title);
+    std::string Title(WindowId window) const;
+    void SetBackColour(WindowId window, Colour back);
+    void SetPointerShape(WindowId window, PointerShape shape);
+    // The busy pointer over every window of the program while `busy` holds.
+    void SetBusy(bool busy);
+
+    // ---- retained surfaces ---------------------------------------------------------------
+    Bitmap& Surface(WindowId window);
+    void Repaint(WindowId window);             // shows the whole surface
+    void Repaint(WindowId window, Rect dirty);  // client coordinates
+    Colour ReadPixel(WindowId window, int x, int y) const;  // kUnreadable outside
+
+    // ---- controls (children with their own event code) -------------------------------------
+    WindowId CreateEdit(WindowId parent, Rect rect, int changeCode, bool multiLine = false);
+    WindowId CreateButton(WindowId parent, Rect rect, const std::string& caption, int pressCode);
+    WindowId CreateCheckBox(WindowId parent, Rect rect, const std::string& caption,
+                            int toggleCode);
+    WindowId CreateComboBox(WindowId parent, Rect rect, int changeCode);
+    // `face` is a program face name; size in points.
+    void SetControlFont(WindowId control, const std::string& face, int points, bool bold = false);
+    void SetText(WindowId control, const std::string& text);  // edit text or caption; no event
+    std::string Text(WindowId control) const;
+    void SelectAll(WindowId edit);
+    void ClearSelection(WindowId edit);
+    void Enable(WindowId control, bool enabled);
+    bool IsEnabled(WindowId control) const;
+    void SetChecked(WindowId check, bool checked);  // no event
+    bool IsChecked(WindowId check) const;
+    void ComboAdd(WindowId combo, const std::string& item);
+    void ComboClear(WindowId combo);
+    int ComboCount(WindowId combo) const;
+    std::string ComboItem(WindowId combo, int index) const;
+    // True while an input-method conversion is open in `edit`, and for the Enter key press
+    // that closed it (so the program can tell a confirming Enter from a plain one).
+    bool ImeConversionOpen(WindowId edit) const;
+
+    // ---- events -----------------------------------------------------------------------------
+    // Control events store an event code through this sink and do nothing else.
+    void SetEventSink(std::function<void(int code)> sink);
+    void SetCloseCode(WindowId window, int code);   // the close is refused; `code` is raised
+    void SetResizeCode(WindowId window, int code);  // raised after the size changed
+    void SetDropCode(WindowId window, int code);    // raised when files are dropped
+    std::string DroppedFile() const;                // the first file of the last drop
+    bool EventPending() const;
+    // Runs pending event procedures. In Live mode waits at most `maxWaitMs` for an event when
+    // none is pending; in Scripted mode applies the next script step and never waits.
+    void PumpEvents(int maxWaitMs = 15);
+
+    // ---- polled input -------------------------------------------------------------------------
+    Point CursorPos() const;  // screen coordinates
+    bool LeftButtonDown() const;
+    bool RightButtonDown() const;
+    bool KeyDown(int virtualKey) const;
+    WindowId WindowAt(Point screen) const;  // the innermost window or control of ours
+    WindowId FocusWindow() const;
+    void SetFocus(WindowId window);
+    Size ScreenSize() const;
+    FrameMetrics Metrics() const;
+    Bitmap GrabScreen(Rect screen) const;
+
+    // ---- dialogs -----------------------------------------------------------------------------
+    int MessageBox(WindowId owner, const std::string& title, const std::string& text,
+                   MessageButtons buttons = MessageButtons::Ok,
+                   MessageIcon icon = MessageIcon::None);
+    void Beep();  // the program's 3560 Hz, 500 ms beep: the window system's bell
+    // `filters` like "ＰＮＧ ファイル(*.PNG)"; nullopt when cancelled.
+    std::optional<std::string> OpenFileDialog(const std::string& title,
+                                              const std::vector<std::string>& filters,
+                                              const std::string& initial);
+    std::optional<std::string> SaveFileDialog(const std::string& title,
+                                              const std::vector<std::string>& filters,
+                                              const std::string& initial);
+    std::optional<Colour> ChooseColour(Colour initial);
+    std::optional<FontSpec> ChooseFont(const FontSpec& initial);
+    // Pops a menu up at `screen`; answers the chosen entry's name, nullopt when dismissed.
+    std::optional<std::string> PopupMenu(Point screen, const std::vector<MenuEntry>& entries);
+
+    // ---- clipboard -----------------------------------------------------------------------------
+    void SetClipboardText(const std::string& text);
+    void SetClipboardImage(const Bitmap& picture);  // offered as image/png and image/bmp
+    std::optional<std::string> ClipboardText() const;
+    std::optional<Bitmap> ClipboardImage() const;
+
+    // ---- Scripted mode only ------------------------------------------------------------------
+    void QueueScript(const std::vector<ScriptStep>& steps);
+    bool ScriptDone() const;
+    void QueueMessageAnswer(int answer);  // default answer: Ok / Yes
+    void QueueDialogAnswer(std::optional<std::string> path);
+    void QueueColourAnswer(std::optional<Colour> colour);
+    void QueueFontAnswer(std::optional<FontSpec> font);
+    void QueueMenuAnswer(std::optional<std::string> name);
+    const std::vector<RecordedMessage>& Messages() const;
+    int BeepCount() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace nv
