@@ -35,6 +35,10 @@ PreparedFormula PrepareFormula(std::string_view formula);
 
 struct Variables {
     float x = 0, y = 0, t = 0, r = 0, s = 0;
+    // Start of rnd's sequence for this one evaluation. Every call begins afresh from it, so the
+    // same variables always give the same value; a caller that wants fresh numbers per sample
+    // changes the seed (the sample index will do).
+    uint32_t rndSeed = 0;
 };
 
 struct Evaluation {
