@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/text_runtime.h"
 #include "platform/window_system.h"
 
 namespace nv {
@@ -22,10 +23,14 @@ PlatformRuntime::PlatformRuntime(Mode mode, int& argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
     gApplication = std::make_unique<QApplication>(argc, argv);
+    InstallFontSubstitutions();
     gDisplayAvailable = true;
 }
 
-PlatformRuntime::~PlatformRuntime() { gApplication.reset(); }
+PlatformRuntime::~PlatformRuntime() {
+    ReleaseTextResources();
+    gApplication.reset();
+}
 
 Mode PlatformRuntime::CurrentMode() { return gMode; }
 

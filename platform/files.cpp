@@ -1,0 +1,179 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDesktopServices>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QUrl>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+namespace nv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A file descriptor closed when it goes out of scope.
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int Get() const { return fd_; }
+    bool Valid() const { return fd_ >= 0; }
+    // Closes now and reports whether the last buffered data reached the disk.
+    bool Close() {
+        int fd = fd_;
+        fd_ = -1;
+        return fd < 0 || ::close(fd) == 0;
+    }
+
+  private:
+    int fd_;
+};
+
+bool WriteAll(int fd, std::span<const uint8_t> bytes) {
+    while (!bytes.empty()) {
+        ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes = bytes.subspan(size_t(written));
+    }
+    return true;
+}
+
+// Permissions a new file gets from the user's umask (mkstemp alone would make it 0600).
+mode_t NewFileMode() {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+std::string WithTrailingSlash(std::string folder) {
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder;
+}
+
+std::string EnvironmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::string(value) : std::string();
+}
+
+}  // namespace
+
+bool FileExists(const std::string& path) {
+    std::error_code error;
+    return !path.empty() && fs::exists(path, error) && !fs::is_directory(path, error);
+}
+
+bool DeleteFile(const std::string& path) {
+    std::error_code error;
+    fs::remove(path, error);
+    return !fs::exists(fs::symlink_status(path, error));
+}
+
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
+    std::error_code error;
+    if (path.empty() || fs::is_directory(path, error)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    in.seekg(0, std::ios::end);
+    std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    in.seekg(0, std::ios::beg);
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    if (!bytes.empty() && !in.read(reinterpret_cast<char*>(bytes.data()), size))
+        return std::nullopt;
+    return bytes;
+}
+
+bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes) {
+    if (path.empty()) return false;
+    fs::path target(path);
+    fs::path folder = target.parent_path();
+    std::string pattern =
+        (folder.empty() ? fs::path(".") : folder) / ("." + target.filename().string() + ".XXXXXX");
+    FileDescriptor file(::mkstemp(pattern.data()));
+    if (!file.Valid()) return false;
+
+    // Replacing a file keeps its permissions; a new one gets the usual ones.
+    struct stat existing {};
+    mode_t mode = ::stat(path.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : NewFileMode();
+    bool ok =
+        ::fchmod(file.Get(), mode) == 0 && WriteAll(file.Get(), bytes) && ::fsync(file.Get()) == 0;
+    ok = file.Close() && ok;
+    ok = ok && ::rename(pattern.c_str(), path.c_str()) == 0;
+    if (!ok) ::unlink(pattern.c_str());
+    return ok;
+}
+
+std::optional<uint64_t> AppendToFile(const std::string& path, std::span<const uint8_t> bytes) {
+    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, NewFileMode() | 0600));
+    if (!file.Valid()) return std::nullopt;
+    off_t start = ::lseek(file.Get(), 0, SEEK_END);
+    if (start < 0) return std::nullopt;
+    // A record written only in part would make every later offset in the file wrong, so a
+    // failed append takes its bytes back.
+    if (!WriteAll(file.Get(), bytes) || ::fsync(file.Get()) != 0) {
+        [[maybe_unused]] int undone = ::ftruncate(file.Get(), start);
+        return std::nullopt;
+    }
+    if (!file.Close()) return std::nullopt;
+    return static_cast<uint64_t>(start);
+}
+
+std::string UserDataFolder() {
+    std::string folder = EnvironmentValue("NOTAVISTA_HOME");
+    if (folder.empty()) {
+        std::string dataHome = EnvironmentValue("XDG_DATA_HOME");
+        // Relative values are to be ignored, as the base-directory rules say.
+        if (dataHome.empty() || dataHome.front() != '/') {
+            std::string home = EnvironmentValue("HOME");
+            if (home.empty())
+                home = QStandardPaths::writableLocation(QStandardPaths::HomeLocation).toStdString();
+            dataHome = home + "/.local/share";
+        }
+        folder = dataHome + "/notavista";
+    }
+    std::error_code error;
+    fs::create_directories(folder, error);
+    return WithTrailingSlash(folder);
+}
+
+std::string ExecutableFolder() {
+    std::error_code error;
+    fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    if (error) return WithTrailingSlash(fs::current_path(error).string());
+    return WithTrailingSlash(executable.parent_path().string());
+}
+
+bool ShellOpen(const std::string& path) {
+    if (!FileExists(path)) return false;
+    QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!opener.isEmpty()) return QProcess::startDetached(opener, {QString::fromStdString(path)});
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) {
+    QString found = QStandardPaths::findExecutable(QString::fromStdString(program));
+    if (found.isEmpty()) return false;
+    QStringList list;
+    for (const std::string& argument : arguments) list << QString::fromStdString(argument);
+    return QProcess::startDetached(found, list);
+}
+
+}  // namespace nv

@@ -1,0 +1,158 @@
+#include "platform/text.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <tuple>
+
+#include "platform/text_runtime.h"
+
+namespace nv {
+
+namespace {
+
+// Cell heights beyond this are drawn at this height; nothing the program makes comes close,
+// and it keeps a bad record from asking for a glyph cache the size of the screen.
+constexpr int kLargestCell = 1000;
+
+// A font resolved to the pixel size whose cell fits the wanted height, with its metrics.
+struct ResolvedFont {
+    QFont font;
+    QFontMetrics metrics;
+    int ascent;
+    int cellHeight;
+};
+
+using FontKey = std::tuple<std::string, int, int, bool, bool, bool, bool>;
+
+FontKey KeyOf(const FontSpec& spec) {
+    return {spec.face,      spec.cellHeight, spec.weight, spec.italic,
+            spec.underline, spec.strikeOut,  spec.smooth};
+}
+
+// Every symbol, palette cell and axis label draws text, mostly in a handful of fonts, and
+// resolving a font's pixel size takes several metric queries: keep what was resolved.
+class FontCache {
+  public:
+    const ResolvedFont& Get(const FontSpec& spec) {
+        FontKey key = KeyOf(spec);
+        auto found = fonts_.find(key);
+        if (found != fonts_.end()) return found->second;
+        if (fonts_.size() >= kCapacity) fonts_.clear();
+        return fonts_.emplace(std::move(key), Resolve(spec)).first->second;
+    }
+    void Clear() { fonts_.clear(); }
+
+  private:
+    static constexpr size_t kCapacity = 256;
+
+    static int CellOf(const QFont& font) {
+        QFontMetrics metrics(font);
+        return metrics.ascent() + metrics.descent();
+    }
+
+    // Not every cell height is reachable with an integer pixel size, so take the largest
+    // pixel size whose cell does not exceed the wanted height (the smallest size when even
+    // that is too tall).
+    static ResolvedFont Resolve(const FontSpec& spec) {
+        int wanted = std::clamp(spec.cellHeight, 1, kLargestCell);
+        QFont font(QString::fromStdString(InstalledFamilyFor(spec.face)));
+        font.setWeight(QFont::Weight(spec.weight <= 0 ? 400 : std::clamp(spec.weight, 1, 1000)));
+        font.setItalic(spec.italic);
+        font.setUnderline(spec.underline);
+        font.setStrikeOut(spec.strikeOut);
+        font.setStyleStrategy(spec.smooth ? QFont::PreferAntialias : QFont::NoAntialias);
+
+        auto cellAt = [&font](int pixelSize) {
+            font.setPixelSize(pixelSize);
+            return CellOf(font);
+        };
+        // Cells grow roughly in proportion to the pixel size: start from that estimate and
+        // walk to the exact answer.
+        int pixelSize = std::max(1, wanted * wanted / std::max(1, cellAt(wanted)));
+        while (pixelSize > 1 && cellAt(pixelSize) > wanted) --pixelSize;
+        while (pixelSize < wanted && cellAt(pixelSize + 1) <= wanted) ++pixelSize;
+        font.setPixelSize(pixelSize);
+        QFontMetrics metrics(font);
+        return {font, metrics, metrics.ascent(), metrics.ascent() + metrics.descent()};
+    }
+
+    std::map<FontKey, ResolvedFont> fonts_;
+};
+
+FontCache& Fonts() {
+    static FontCache cache;
+    return cache;
+}
+
+bool FontsAvailable() { return QGuiApplication::instance() != nullptr; }
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// Qt writes 0xFF into the fourth byte of every pixel it touches; our colours keep it 0.
+void SetTopByte(Bitmap& target, const QRect& area, bool set) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto row = target.Scanline(y).subspan(size_t(area.left()), size_t(area.width()));
+        for (Colour& pixel : row) pixel = set ? (pixel | 0xFF000000u) : (pixel & 0x00FFFFFFu);
+    }
+}
+
+}  // namespace
+
+int CellHeightForPoints(int points) {
+    // The program assumes a 96-dpi screen; round half away from zero.
+    long scaled = long(points) * 96;
+    return int(scaled >= 0 ? (scaled + 36) / 72 : -((-scaled + 36) / 72));
+}
+
+Size MeasureText(const FontSpec& font, std::string_view utf8Text) {
+    if (!FontsAvailable()) return {};
+    const ResolvedFont& resolved = Fonts().Get(font);
+    return {resolved.metrics.horizontalAdvance(ToQString(utf8Text)), resolved.cellHeight};
+}
+
+void DrawText(Bitmap& target, int x, int y, const FontSpec& font, std::string_view utf8Text,
+              Colour fore, Colour back, bool opaque) {
+    if (!FontsAvailable() || target.Empty()) return;
+    const ResolvedFont& resolved = Fonts().Get(font);
+    QString text = ToQString(utf8Text);
+    int advance = resolved.metrics.horizontalAdvance(text);
+    QRect cell(x, y, advance, resolved.cellHeight);
+    // The background is filled here rather than by Qt so that it is exactly `back`: the
+    // symbol code finds a text's ink by comparing with that colour.
+    if (opaque) target.FillRect({x, y, advance, resolved.cellHeight}, back);
+    if (text.isEmpty()) return;
+
+    // Glyphs may overhang their cell (italics, accents); touch only what they can reach.
+    QRect reach = resolved.metrics.boundingRect(text).translated(x, y + resolved.ascent);
+    QRect area =
+        cell.united(reach).adjusted(-2, -2, 2, 2) & QRect(0, 0, target.Width(), target.Height());
+    if (area.isEmpty()) return;
+
+    SetTopByte(target, area, true);
+    {
+        QImage view(reinterpret_cast<uchar*>(target.Data()), target.Width(), target.Height(),
+                    4 * qsizetype(target.Width()), QImage::Format_RGBX8888);
+        QPainter painter(&view);
+        painter.setClipRect(area);
+        painter.setRenderHint(QPainter::TextAntialiasing, font.smooth);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setFont(resolved.font);
+        painter.setPen(QColor(int(RedOf(fore)), int(GreenOf(fore)), int(BlueOf(fore))));
+        painter.drawText(QPoint(x, y + resolved.ascent), text);
+    }
+    SetTopByte(target, area, false);
+}
+
+void ReleaseTextResources() { Fonts().Clear(); }
+
+}  // namespace nv
