@@ -23,6 +23,8 @@ inline constexpr size_t kElementHeaderSize = 16;
 inline constexpr size_t kTextSpecSize = 77;
 inline constexpr size_t kTextElementSize = kElementHeaderSize + kTextSpecSize;  // 93
 
+inline constexpr size_t kStatesOffset = 92;  // states[0] inside the record
+
 inline constexpr size_t kSymbolNameField = 43;
 inline constexpr size_t kKindNameField = 32;
 inline constexpr size_t kTextField = 30;  // at most 29 bytes of text plus NUL

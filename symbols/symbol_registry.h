@@ -101,6 +101,8 @@ void MakeSymbolName(SymbolRegistry& registry, int index);
 void FinishSymbol(SymbolRegistry& registry, int index, Bitmap bitmap, uint8_t sourceKind,
                   int16_t sourceItem, bool composed = false);
 void StoreWindowPlacement(SymbolRegistry& registry, int index);
+// Sizes the window to states[0] and draws the symbol's bitmap at its margins on the back colour.
+void PaintSymbolWindow(SymbolRegistry& registry, int index);
 // The rendering inputs of symbol `index` (its base state), nullopt when it holds no text element.
 std::optional<TextRenderInputs> LoadTextSpec(const SymbolRegistry& registry, int index);
 

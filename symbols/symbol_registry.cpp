@@ -1,0 +1,215 @@
+#include "symbols/symbol_registry.h"
+
+#include <cassert>
+#include <new>
+
+#include "platform/files.h"
+
+namespace nv {
+
+namespace {
+
+void Complain(SymbolRegistry& registry, std::string_view title, std::string_view text) {
+    WindowSystem* ws = registry.host.ws;
+    if (!ws) return;
+    ws->Beep();
+    ws->MessageBox(registry.host.mainWindow, std::string(title), std::string(text));
+}
+
+void ReportCount(SymbolRegistry& registry) {
+    if (registry.host.onCountChanged) registry.host.onCountChanged(registry.symbolWindowCount);
+}
+
+bool HasWindows(const SymbolRegistry& registry) {
+    return registry.host.ws && registry.host.mainWindow != kNoWindow;
+}
+
+// Frees what a slot owns besides its record fields; a dead slot's record stays readable.
+void ReleaseSlot(SymbolRegistry& registry, SymbolSlot& slot) {
+    for (SymbolState& state : slot.record.states) StateData().swap(state.data);
+    slot.record.snapshot = Bitmap();
+    slot.bitmap = Bitmap();
+    if (registry.host.ws && slot.window != kNoWindow) registry.host.ws->Destroy(slot.window);
+    slot.window = kNoWindow;
+    slot.live = false;
+}
+
+}  // namespace
+
+SymbolRegistry::SymbolRegistry(SymbolHost hostIn)
+    : host(std::move(hostIn)), slots(kFirstUserSymbol) {}
+
+SymbolSlot& SymbolRegistry::Slot(int index) {
+    assert(index >= 0 && index <= kMaxSymbolIndex);
+    if (size_t(index) >= slots.size()) slots.resize(size_t(index) + 1);
+    return slots[size_t(index)];
+}
+
+bool SymbolRegistry::IsLive(int index) const {
+    if (index < 0 || size_t(index) >= slots.size()) return false;
+    const SymbolSlot& slot = slots[size_t(index)];
+    if (!slot.live) return false;
+    return !host.ws || slot.window == kNoWindow || host.ws->Exists(slot.window);
+}
+
+bool CheckIndexAvailable(SymbolRegistry& registry) {
+    if (registry.nextSymbolIndex >= 0 && registry.nextSymbolIndex <= kMaxSymbolIndex) return true;
+    Complain(registry, kIndicesUsedUpTitle, kIndicesUsedUpText);
+    return false;
+}
+
+std::optional<int> NewTextSymbol(SymbolRegistry& registry, std::string_view utf8Text) {
+    TextRenderInputs inputs;
+    inputs.text = std::string(utf8Text);
+    inputs.textColor = registry.defaultTextColor;
+    inputs.backColor = registry.defaultBackColor;
+    return NewTextSymbol(registry, inputs);
+}
+
+std::optional<int> NewTextSymbol(SymbolRegistry& registry, const TextRenderInputs& inputs,
+                                 uint8_t sourceKind, int16_t sourceItem) {
+    if (inputs.text.empty()) return std::nullopt;
+    if (!CheckIndexAvailable(registry)) return std::nullopt;
+    const int index = registry.nextSymbolIndex;
+    const int savedCount = registry.symbolWindowCount;
+    const int savedSerial = registry.symbolNameSerial;
+    const int savedCur = registry.curSym;
+    try {
+        std::optional<TextSymbol> symbol =
+            BuildTextSymbol(inputs, registry.host.dotsPerInch, "", sourceKind, sourceItem);
+        if (!symbol) return std::nullopt;
+        SymbolSlot& slot = registry.Slot(index);
+        slot.record = std::move(symbol->record);
+        registry.curSym = index;
+        if (!CreateSymbolWindow(registry, index)) return std::nullopt;
+        SetKindName(registry, index);
+        MakeSymbolName(registry, index);
+        FinishSymbol(registry, index, std::move(symbol->bitmap), sourceKind, sourceItem);
+        return index;
+    } catch (const std::bad_alloc&) {
+        if (size_t(index) < registry.slots.size()) {
+            SymbolSlot& slot = registry.slots[size_t(index)];
+            ReleaseSlot(registry, slot);
+            slot = SymbolSlot();
+        }
+        registry.nextSymbolIndex = index;
+        registry.symbolNameSerial = savedSerial;
+        registry.curSym = savedCur;
+        if (registry.symbolWindowCount != savedCount) {
+            registry.symbolWindowCount = savedCount;
+            ReportCount(registry);
+        }
+        Complain(registry, kHeapErrorTitle, kHeapErrorText);
+        return std::nullopt;
+    }
+}
+
+bool CreateSymbolWindow(SymbolRegistry& registry, int index) {
+    if (index < 0 || index > kMaxSymbolIndex) return false;
+    SymbolSlot& slot = registry.Slot(index);
+    if (HasWindows(registry)) {
+        slot.window = registry.host.ws->CreateChild(
+            registry.host.mainWindow, {kNewSymbolX, kNewSymbolY, kMinWindowSide, kMinWindowSide},
+            slot.record.states[0].backColor);
+    }
+    slot.live = true;
+    slot.record.libraryFlag0 = 0;
+    slot.record.states[1].windowSizeOnly = 0;
+    ++registry.symbolWindowCount;
+    ReportCount(registry);
+    return true;
+}
+
+void SetKindName(SymbolRegistry& registry, int index) {
+    SymbolRecord& record = registry.Record(index);
+    registry.currentTag = std::string(KindTag(record.kind));
+    record.kindName = std::string(KindName(record.kind));
+}
+
+void MakeSymbolName(SymbolRegistry& registry, int index) {
+    std::string name = GeneratedSymbolName(registry.currentTag, registry.host.dateYYMMDD,
+                                           registry.symbolNameSerial);
+    ++registry.symbolNameSerial;
+    SymbolSlot& slot = registry.Slot(index);
+    slot.defaultImageFile = UserDataFolder() + name + ".bmp";
+    slot.record.symbolName = std::move(name);
+}
+
+void PaintSymbolWindow(SymbolRegistry& registry, int index) {
+    SymbolSlot& slot = registry.Slot(index);
+    WindowSystem* ws = registry.host.ws;
+    if (!ws || slot.window == kNoWindow) return;
+    const SymbolState& state = slot.record.states[0];
+    ws->SetClientSize(slot.window, state.WindowWidth(), state.WindowHeight());
+    ws->SetBackColour(slot.window, state.backColor);
+    Bitmap& surface = ws->Surface(slot.window);
+    surface.Fill(state.backColor);
+    surface.CopyFrom(slot.bitmap, {0, 0, slot.bitmap.Width(), slot.bitmap.Height()},
+                     state.marginLeft, state.marginTop);
+    ws->Repaint(slot.window);
+}
+
+void FinishSymbol(SymbolRegistry& registry, int index, Bitmap bitmap, uint8_t sourceKind,
+                  int16_t sourceItem, bool composed) {
+    SymbolSlot& slot = registry.Slot(index);
+    FinishRecord(slot.record, bitmap.Dimensions(), sourceKind, sourceItem, composed);
+    slot.bitmap = std::move(bitmap);
+    PaintSymbolWindow(registry, index);
+    if (registry.host.ws && slot.window != kNoWindow) registry.host.ws->Show(slot.window);
+    StoreWindowPlacement(registry, index);
+    ++registry.nextSymbolIndex;
+}
+
+void StoreWindowPlacement(SymbolRegistry& registry, int index) {
+    SymbolSlot& slot = registry.Slot(index);
+    SymbolRecord& record = slot.record;
+    WindowSystem* ws = registry.host.ws;
+    if (!HasWindows(registry) || slot.window == kNoWindow) {
+        record.windowWidth = int16_t(record.states[0].WindowWidth());
+        record.windowHeight = int16_t(record.states[0].WindowHeight());
+        return;
+    }
+    const Rect window = ws->FrameRect(slot.window);
+    const Rect main = ws->FrameRect(registry.host.mainWindow);
+    record.windowLeft = window.x - main.x;
+    record.windowTop = window.y - main.y;
+    record.windowWidth = int16_t(window.width);
+    record.windowHeight = int16_t(window.height);
+}
+
+std::optional<TextRenderInputs> LoadTextSpec(const SymbolRegistry& registry, int index) {
+    if (index < 0 || size_t(index) >= registry.slots.size()) return std::nullopt;
+    return TextInputsOf(registry.slots[size_t(index)].record);
+}
+
+int FindSymbolByWindow(const SymbolRegistry& registry, WindowId window) {
+    if (window == kNoWindow) return 0;
+    for (int i = kFirstUserSymbol; i < registry.nextSymbolIndex; ++i)
+        if (registry.IsLive(i) && registry.slots[size_t(i)].window == window) return i;
+    return 0;
+}
+
+void DeleteSymbolWindow(SymbolRegistry& registry, int index) {
+    if (index < 0 || size_t(index) >= registry.slots.size()) return;
+    SymbolSlot& slot = registry.slots[size_t(index)];
+    if (!slot.live) return;
+    --registry.symbolWindowCount;
+    ReportCount(registry);
+    if (registry.host.onSymbolDeleted) registry.host.onSymbolDeleted(index);
+    ReleaseSlot(registry, registry.slots[size_t(index)]);
+}
+
+void DeleteAllSymbolWindows(SymbolRegistry& registry) {
+    for (int i = kFirstUserSymbol; i < registry.nextSymbolIndex; ++i)
+        if (size_t(i) < registry.slots.size() && registry.slots[size_t(i)].live)
+            DeleteSymbolWindow(registry, i);
+}
+
+int SymbolWindowCount(const SymbolRegistry& registry) { return registry.symbolWindowCount; }
+
+void ReleaseAllSymbols(SymbolRegistry& registry) {
+    for (SymbolSlot& slot : registry.slots) ReleaseSlot(registry, slot);
+    registry.symbolWindowCount = 0;
+}
+
+}  // namespace nv
