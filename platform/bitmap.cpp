@@ -1,6 +1,7 @@
 #include "platform/bitmap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace nv {
@@ -10,12 +11,43 @@ bool SizeAllowed(int width, int height) {
     return width > 0 && height > 0 && width <= Bitmap::kMaxSide && height <= Bitmap::kMaxSide;
 }
 
-// Intersection of `r` with the rectangle (0, 0, width, height).
+// Intersection of `r` with the rectangle (0, 0, width, height). Worked out in 64 bits, since
+// rectangles computed from bad input can reach past the range of int.
 Rect Clip(Rect r, int width, int height) {
-    int x1 = std::max(r.x, 0), y1 = std::max(r.y, 0);
-    int x2 = std::min(r.Right(), width), y2 = std::min(r.Bottom(), height);
+    int64_t x1 = std::max<int64_t>(r.x, 0), y1 = std::max<int64_t>(r.y, 0);
+    int64_t x2 = std::min<int64_t>(int64_t(r.x) + r.width, width);
+    int64_t y2 = std::min<int64_t>(int64_t(r.y) + r.height, height);
     if (x2 <= x1 || y2 <= y1) return {};
-    return {x1, y1, x2 - x1, y2 - y1};
+    return {int(x1), int(y1), int(x2 - x1), int(y2 - y1)};
+}
+
+// Cuts the segment to the rectangle [left, right] x [top, bottom] (Liang-Barsky); false when
+// nothing of it is inside.
+bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double left, double top,
+                 double right, double bottom) {
+    double t0 = 0, t1 = 1;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {x1 - left, right - x1, y1 - top, bottom - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        double t = q[i] / p[i];
+        if (p[i] < 0) {
+            t0 = std::max(t0, t);
+        } else {
+            t1 = std::min(t1, t);
+        }
+        if (t0 > t1) return false;
+    }
+    const double sx = x1, sy = y1;
+    x1 = sx + t0 * dx;
+    y1 = sy + t0 * dy;
+    x2 = sx + t1 * dx;
+    y2 = sy + t1 * dy;
+    return true;
 }
 }  // namespace
 
@@ -71,21 +103,38 @@ Bitmap Bitmap::Crop(Rect r, Colour outside) const {
 
 void Bitmap::StretchFrom(const Bitmap& source, Rect from, Rect to) {
     if (from.width <= 0 || from.height <= 0 || to.width <= 0 || to.height <= 0) return;
-    for (int y = 0; y < to.height; ++y) {
-        int ty = to.y + y;
-        if (ty < 0 || ty >= height_) continue;
-        int sy = from.y + int(int64_t(y) * from.height / to.height);
-        for (int x = 0; x < to.width; ++x) {
-            int tx = to.x + x;
-            if (tx < 0 || tx >= width_) continue;
-            int sx = from.x + int(int64_t(x) * from.width / to.width);
-            Colour c = source.Pixel(sx, sy);
-            if (c != kUnreadable) pixels_[Index(tx, ty)] = c;
+    // Visit only the target pixels inside this bitmap; the source position of each still
+    // comes from its place in the whole target rectangle.
+    Rect visible = Clip(to, width_, height_);
+    for (int ty = visible.y; ty < visible.Bottom(); ++ty) {
+        int64_t y = int64_t(ty) - to.y;
+        int64_t sy = from.y + y * from.height / to.height;
+        for (int tx = visible.x; tx < visible.Right(); ++tx) {
+            int64_t x = int64_t(tx) - to.x;
+            int64_t sx = from.x + x * from.width / to.width;
+            if (sx < 0 || sy < 0 || sx >= source.width_ || sy >= source.height_) continue;
+            pixels_[Index(tx, ty)] = source.pixels_[source.Index(int(sx), int(sy))];
         }
     }
 }
 
 void Bitmap::DrawLine(int x1, int y1, int x2, int y2, Colour c) {
+    if (Empty()) return;
+    // Plotted curves hand over end points far outside the picture (think of tan x); walking
+    // such a line pixel by pixel would take seconds, so a long line is first cut to a margin
+    // around the bitmap. Lines of ordinary length are drawn untouched, pixel for pixel.
+    const int64_t longest = std::max(std::llabs(int64_t(x2) - x1), std::llabs(int64_t(y2) - y1));
+    const int64_t margin = 2;
+    if (longest > 2 * (int64_t(width_) + height_) + 8) {
+        double ax = x1, ay = y1, bx = x2, by = y2;
+        if (!ClipSegment(ax, ay, bx, by, -margin, -margin, width_ - 1 + margin,
+                         height_ - 1 + margin))
+            return;
+        x1 = int(std::lround(ax));
+        y1 = int(std::lround(ay));
+        x2 = int(std::lround(bx));
+        y2 = int(std::lround(by));
+    }
     // Bresenham, both end points included.
     int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
     int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
