@@ -1,0 +1,7 @@
+#include "app/app.h"
+
+namespace nv {
+
+App::App(Mode mode) : ws(std::make_unique<WindowSystem>(mode)), symbols(SymbolHost{}) {}
+
+}  // namespace nv

@@ -1,0 +1,71 @@
+#include "app/hover_dispatch.h"
+
+#include <algorithm>
+
+#include "app/menu_bar.h"
+#include "app/status_bar.h"
+#include "app/text_page.h"
+
+namespace nv {
+
+namespace {
+
+bool ToolWindowActive(const App& app) {
+    const WindowId active = app.ws->ActiveWindow();
+    if (active == kNoWindow) return false;
+    return std::any_of(app.toolWindows.begin(), app.toolWindows.begin() + 6,
+                       [active](WindowId tool) { return tool == active; });
+}
+
+void OverPanel(App& app) {
+    WindowSystem& ws = *app.ws;
+    if (ws.LeftButtonDown() || ws.RightButtonDown()) ws.Activate(app.windows.main);
+    const PageState& page = app.page;
+    const Point p = ws.ToClient(app.windows.panel, ws.CursorPos());
+    if (p.x < page.pageLeft || p.x > page.pageLeft + page.pageWidth || p.y < page.pageTop ||
+        p.y > page.pageTop + page.pageHeight) {
+        return;
+    }
+    if (page.pageKind == page::kProperties) return;  // its links come with the properties page
+    if (page.pageKind >= page::kFirstPalette && page.pageKind <= page::kLastPalette) return;
+    if (ws.LeftButtonDown()) DragScroll(app);
+}
+
+void OverSymbol(App& app, WindowId window) {
+    const int index = FindSymbolByWindow(app.symbols, window);
+    if (index == 0) return;
+    app.symbols.curSym = index;
+    SetStatusTexts(app, SymbolStatusTexts(app.symbols, index));
+}
+
+}  // namespace
+
+void HoverDispatch(App& app) {
+    WindowSystem& ws = *app.ws;
+    const Point cursor = ws.CursorPos();
+    const WindowId window = ws.WindowAt(cursor);
+    app.loop.hoverWindow = window;
+    if (window == kNoWindow) return;
+    const FixedWindows& fixed = app.windows;
+    if (window == fixed.main) {
+        SetStatusTexts(app, {});
+        // A right drag over the work area encloses symbols; it arrives with composition.
+    } else if (window == fixed.edit1) {
+        if (!ToolWindowActive(app) && ws.FocusWindow() != fixed.edit1) ws.SetFocus(fixed.edit1);
+    } else if (window == fixed.edit2) {
+        if (ws.FocusWindow() != fixed.edit2) ws.SetFocus(fixed.edit2);
+    } else if (window == fixed.menuBar) {
+        const int y = ws.ToClient(fixed.menuBar, cursor).y;
+        if (y > 31 && y < 76) {
+            MenuBarTrack(app);
+        } else if (ws.LeftButtonDown() || ws.RightButtonDown()) {
+            ws.Activate(fixed.main);
+        }
+    } else if (window == fixed.panel) {
+        OverPanel(app);
+    } else {
+        OverSymbol(app, window);
+    }
+}
+
+}  // namespace nv

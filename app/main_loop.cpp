@@ -1,0 +1,122 @@
+#include "app/main_loop.h"
+
+#include <new>
+
+#include "app/exit_program.h"
+#include "app/hover_dispatch.h"
+#include "app/layout.h"
+#include "app/menu_actions.h"
+#include "app/polling.h"
+#include "app/start_up.h"
+
+namespace nv {
+
+namespace {
+
+void CloseToolWindow(App& app, int slot) {
+    WindowId& window = app.toolWindows[size_t(slot)];
+    if (window != kNoWindow) app.ws->Destroy(window);
+    window = kNoWindow;
+}
+
+void ResizeAction(App& app) {
+    WindowSystem& ws = *app.ws;
+    const Rect client = ws.ClientRect(app.windows.main);
+    if (client.width == 0 || client.height == 0) return;  // minimised
+    const Rect frame = ws.FrameRect(app.windows.main);
+    if (frame.width == app.loop.mainWidth && frame.height == app.loop.mainHeight) return;
+    app.loop.mainWidth = frame.width;
+    app.loop.mainHeight = frame.height;
+    LayoutMainWindow(app);
+}
+
+void RunLoopAction(App& app, int code) {
+    switch (code) {
+        case event::kResize: ResizeAction(app); break;
+        // Dropped files (2), the panel's OK (30) and the library and graph windows' codes
+        // belong to windows that are not part of this build yet.
+        default: break;
+    }
+}
+
+// Enter in the input box makes a text symbol, unless it only confirmed an input-method
+// conversion.
+void InputBoxEnter(App& app) {
+    WindowSystem& ws = *app.ws;
+    if (ws.ImeConversionOpen(app.windows.edit1)) {
+        app.loop.imeEnterPending = true;
+        WaitForKeyRelease(app, vk::kReturn);
+        return;
+    }
+    app.loop.imeEnterPending = false;
+    MakeSymbolFromInputBox(app);
+    WaitForKeyRelease(app, vk::kReturn);
+    ws.ClearSelection(app.windows.edit1);
+    ws.SetFocus(app.windows.edit1);
+}
+
+void Pass(App& app) {
+    LoopState& loop = app.loop;
+    if (loop.eventCode == event::kMainClose) {
+        ExitProgram(app);
+        return;
+    }
+    switch (loop.eventCode) {
+        case event::kSymbolTableClose:
+            CloseToolWindow(app, kSymbolTableWindow);
+            loop.eventCode = event::kNone;
+            break;
+        case event::kPropertiesClose:
+            CloseToolWindow(app, kPropertiesWindow);
+            loop.eventCode = event::kNone;
+            break;
+        case event::kGraphClose:
+            CloseGraphWindow(app);
+            loop.eventCode = event::kNone;
+            break;
+        default: break;
+    }
+    loop.eventRaised = false;
+    app.ws->PumpEvents();
+    if (loop.eventRaised) {
+        loop.dispatchedCode = loop.eventCode;
+        RunLoopAction(app, loop.dispatchedCode);
+        // A close request is answered at the top of the next pass, before any pointer work.
+        if (loop.eventCode == event::kMainClose) return;
+    }
+    // F8 (screen capture) and the watch on external editing join the pass here.
+    HoverDispatch(app);
+    if (!loop.running) return;
+    if (app.ws->KeyDown(vk::kReturn) && app.ws->FocusWindow() == app.windows.edit1) {
+        InputBoxEnter(app);
+    }
+}
+
+}  // namespace
+
+bool RunOnePass(App& app) {
+    if (!app.loop.running) return false;
+    try {
+        Pass(app);
+    } catch (const std::bad_alloc&) {
+        FatalError(app, true);
+    } catch (...) {
+        FatalError(app, false);
+    }
+    return app.loop.running;
+}
+
+int RunProgram(App& app) {
+    try {
+        StartUp(app);
+    } catch (const std::bad_alloc&) {
+        FatalError(app, true);
+    } catch (...) {
+        FatalError(app, false);
+    }
+    while (RunOnePass(app)) {
+    }
+    return 0;
+}
+
+}  // namespace nv

@@ -1,0 +1,17 @@
+#include "app/polling.h"
+
+namespace nv {
+
+bool InputStalled(const WindowSystem& ws) {
+    return ws.CurrentMode() == Mode::Scripted && ws.ScriptDone();
+}
+
+void WaitForKeyRelease(App& app, int virtualKey) {
+    while (app.ws->KeyDown(virtualKey) && !InputStalled(*app.ws)) app.ws->PumpEvents();
+}
+
+void WaitForLeftRelease(App& app) {
+    while (app.ws->LeftButtonDown() && !InputStalled(*app.ws)) app.ws->PumpEvents();
+}
+
+}  // namespace nv

@@ -1,0 +1,15 @@
+#pragma once
+// Helpers of the polling loops: every inner loop pumps events (which waits a little when
+// nothing happens) while it watches the buttons and keys.
+#include "app/app.h"
+
+namespace nv {
+
+// True when no further input can arrive: a finished script in Scripted mode. Polling loops
+// stop then instead of waiting for a release that will never come.
+bool InputStalled(const WindowSystem& ws);
+
+void WaitForKeyRelease(App& app, int virtualKey);
+void WaitForLeftRelease(App& app);
+
+}  // namespace nv
