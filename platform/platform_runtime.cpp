@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <cstdlib>
 #include <memory>
+#include <xcb/xcb.h>
 
 #include "platform/text_runtime.h"
 #include "platform/window_system.h"
@@ -12,6 +13,15 @@ namespace {
 std::unique_ptr<QApplication> gApplication;
 Mode gMode = Mode::Scripted;
 bool gDisplayAvailable = false;
+
+// Qt aborts the process when its X platform cannot connect; asking the server first lets the
+// program say so in one line instead.
+bool XDisplayOpens() {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    bool opens = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return opens;
+}
 }  // namespace
 
 PlatformRuntime::PlatformRuntime(Mode mode, int& argc, char** argv) {
@@ -21,6 +31,10 @@ PlatformRuntime::PlatformRuntime(Mode mode, int& argc, char** argv) {
     } else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         // The program polls the pointer and the key map globally, which needs X11.
         qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+    if (mode == Mode::Live && qgetenv("QT_QPA_PLATFORM") == "xcb" && !XDisplayOpens()) {
+        gDisplayAvailable = false;
+        return;
     }
     gApplication = std::make_unique<QApplication>(argc, argv);
     InstallFontSubstitutions();

@@ -1,0 +1,180 @@
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "platform/qt_bitmap.h"
+#include "platform/window_system.h"
+#include "platform/window_system_impl.h"
+
+namespace nv {
+
+namespace {
+
+QMessageBox::Icon ToQtIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::None: return QMessageBox::NoIcon;
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The program writes filters the Windows way, "ＰＮＧ ファイル(*.PNG)" or "(*.BMP;*.DIB)".
+// Qt wants space-separated patterns and matches them case-sensitively here, so each pattern
+// is offered in both cases: a.png and A.PNG both show.
+QString ToQtFilter(const std::string& filter) {
+    QString text = QString::fromStdString(filter);
+    static const QRegularExpression patterns(QStringLiteral("^(.*)\\(([^()]*)\\)\\s*$"));
+    QRegularExpressionMatch match = patterns.match(text);
+    if (!match.hasMatch()) return text;
+    QStringList both;
+    for (const QString& pattern : match.captured(2).split(QRegularExpression("[;\\s]+"),
+                                                          Qt::SkipEmptyParts)) {
+        for (const QString& variant : {pattern.toLower(), pattern.toUpper()})
+            if (!both.contains(variant)) both << variant;
+    }
+    return match.captured(1).trimmed() + QStringLiteral(" (") + both.join(' ') + ')';
+}
+
+std::optional<std::string> RunFileDialog(QFileDialog::AcceptMode mode, const std::string& title,
+                                         const std::vector<std::string>& filters,
+                                         const std::string& initial) {
+    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    QStringList qtFilters;
+    for (const std::string& filter : filters) qtFilters << ToQtFilter(filter);
+    if (!qtFilters.isEmpty()) dialog.setNameFilters(qtFilters);
+    if (!initial.empty()) dialog.selectFile(QString::fromStdString(initial));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
+}
+
+}  // namespace
+
+int WindowSystem::MessageBox(WindowId owner, const std::string& title, const std::string& text,
+                             MessageButtons buttons, MessageIcon icon) {
+    bool yesNo = buttons == MessageButtons::YesNo;
+    if (impl_->mode == Mode::Scripted) {
+        impl_->messages.push_back({title, text, buttons});
+        int answer = TakeAnswer(impl_->messageAnswers, yesNo ? kAnswerYes : kAnswerOk);
+        // An answer the box does not offer cannot be given; fall back to its first button.
+        if (yesNo && answer != kAnswerYes && answer != kAnswerNo) return kAnswerYes;
+        if (!yesNo) return kAnswerOk;
+        return answer;
+    }
+    QMessageBox box(ToQtIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
+                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                    impl_->WidgetOf(owner));
+    int result = box.exec();
+    if (!yesNo) return kAnswerOk;
+    return result == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
+}
+
+void WindowSystem::Beep() {
+    if (impl_->mode == Mode::Scripted) {
+        ++impl_->beeps;
+        return;
+    }
+    QApplication::beep();
+}
+
+std::optional<std::string> WindowSystem::Impl::AskFile(bool save, const std::string& title,
+                                                      const std::vector<std::string>& filters,
+                                                      const std::string& initial) {
+    if (mode == Mode::Scripted)
+        return TakeAnswer<std::optional<std::string>>(dialogAnswers, std::nullopt);
+    return RunFileDialog(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen, title, filters,
+                         initial);
+}
+
+std::optional<std::string> WindowSystem::OpenFileDialog(const std::string& title,
+                                                        const std::vector<std::string>& filters,
+                                                        const std::string& initial) {
+    return impl_->AskFile(false, title, filters, initial);
+}
+
+std::optional<std::string> WindowSystem::SaveFileDialog(const std::string& title,
+                                                        const std::vector<std::string>& filters,
+                                                        const std::string& initial) {
+    return impl_->AskFile(true, title, filters, initial);
+}
+
+std::optional<Colour> WindowSystem::ChooseColour(Colour initial) {
+    if (impl_->mode == Mode::Scripted)
+        return TakeAnswer<std::optional<Colour>>(impl_->colourAnswers, std::nullopt);
+    QColor chosen = QColorDialog::getColor(ToQColor(initial), QApplication::activeWindow(),
+                                           QString(), QColorDialog::DontUseNativeDialog);
+    if (!chosen.isValid()) return std::nullopt;
+    return FromQColor(chosen);
+}
+
+std::optional<FontSpec> WindowSystem::ChooseFont(const FontSpec& initial) {
+    if (impl_->mode == Mode::Scripted)
+        return TakeAnswer<std::optional<FontSpec>>(impl_->fontAnswers, std::nullopt);
+    QString installed = QString::fromStdString(InstalledFamilyFor(initial.face));
+    QFont start(installed);
+    start.setPixelSize(std::max(1, initial.cellHeight));
+    start.setWeight(QFont::Weight(initial.weight));
+    start.setItalic(initial.italic);
+    start.setUnderline(initial.underline);
+    start.setStrikeOut(initial.strikeOut);
+    bool ok = false;
+    QFont chosen = QFontDialog::getFont(&ok, start, QApplication::activeWindow(), QString(),
+                                        QFontDialog::DontUseNativeDialog);
+    if (!ok) return std::nullopt;
+    FontSpec spec = initial;
+    // Keep the program's own face name when the user stayed with the face it maps to.
+    QString family = QFontInfo(chosen).family();
+    if (family != installed) spec.face = family.toStdString();
+    QFontMetrics metrics(chosen);
+    spec.cellHeight = metrics.ascent() + metrics.descent();
+    spec.weight = chosen.bold() ? 700 : 400;
+    spec.italic = chosen.italic();
+    spec.underline = chosen.underline();
+    spec.strikeOut = chosen.strikeOut();
+    return spec;
+}
+
+std::optional<std::string> WindowSystem::PopupMenu(Point screen,
+                                                   const std::vector<MenuEntry>& entries) {
+    if (impl_->mode == Mode::Scripted) {
+        std::optional<std::string> pick =
+            TakeAnswer<std::optional<std::string>>(impl_->menuAnswers, std::nullopt);
+        // The user can only pick an entry that is there and enabled.
+        auto offered = std::find_if(entries.begin(), entries.end(), [&](const MenuEntry& e) {
+            return pick && e.name == *pick && !e.caption.empty() && e.enabled;
+        });
+        if (offered == entries.end()) return std::nullopt;
+        return pick;
+    }
+    QMenu menu;
+    for (const MenuEntry& entry : entries) {
+        if (entry.caption.empty()) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* action = menu.addAction(QString::fromStdString(entry.caption));
+        action->setData(QString::fromStdString(entry.name));
+        action->setEnabled(entry.enabled);
+        action->setCheckable(entry.checked);
+        action->setChecked(entry.checked);
+    }
+    QAction* chosen = menu.exec(QPoint(screen.x, screen.y));
+    if (!chosen) return std::nullopt;
+    return chosen->data().toString().toStdString();
+}
+
+}  // namespace nv

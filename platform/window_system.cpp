@@ -1,0 +1,479 @@
+#include "platform/window_system.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QScreen>
+#include <algorithm>
+
+#include "platform/surface_widget.h"
+#include "platform/window_system_impl.h"
+
+namespace nv {
+
+namespace {
+
+Qt::CursorShape ToCursorShape(PointerShape shape) {
+    switch (shape) {
+    case PointerShape::Default: return Qt::ArrowCursor;
+    case PointerShape::Busy: return Qt::WaitCursor;
+    case PointerShape::Drag: return Qt::ClosedHandCursor;
+    case PointerShape::Move: return Qt::SizeAllCursor;
+    case PointerShape::SizeWE: return Qt::SizeHorCursor;
+    case PointerShape::SizeNS: return Qt::SizeVerCursor;
+    case PointerShape::SizeNWSE: return Qt::SizeFDiagCursor;
+    case PointerShape::SizeNESW: return Qt::SizeBDiagCursor;
+    case PointerShape::Cross: return Qt::CrossCursor;
+    }
+    return Qt::ArrowCursor;
+}
+
+bool IsSurfaceKind(WindowKind kind) {
+    return kind == WindowKind::TopLevel || kind == WindowKind::Child;
+}
+
+// Handed out for a handle that is gone, so a stale handle never reaches freed memory.
+Bitmap& DetachedSurface() {
+    static Bitmap none;
+    none = Bitmap();
+    return none;
+}
+
+}  // namespace
+
+// ---- the table ------------------------------------------------------------------------------
+
+WindowSystem::Impl::Impl(Mode m) : mode(m) {
+    // The wake-up of an idle pump: precise, so a 15 ms pass is 15 ms and not a coarse slot.
+    wakeTimer.setSingleShot(true);
+    wakeTimer.setTimerType(Qt::PreciseTimer);
+    if (mode == Mode::Live) live = std::make_unique<LiveInput>();
+    // Windows come and go under the program's control only.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+WindowSystem::Impl::~Impl() {
+    // Later handles are never parents of earlier ones, so this goes children first.
+    while (!windows.empty()) DestroyTree(windows.rbegin()->first);
+    if (busy) QApplication::restoreOverrideCursor();
+}
+
+WindowEntry* WindowSystem::Impl::Find(WindowId window) {
+    auto it = windows.find(window);
+    return it == windows.end() ? nullptr : it->second.get();
+}
+
+const WindowEntry* WindowSystem::Impl::Find(WindowId window) const {
+    auto it = windows.find(window);
+    return it == windows.end() ? nullptr : it->second.get();
+}
+
+QWidget* WindowSystem::Impl::WidgetOf(WindowId window) const {
+    const WindowEntry* entry = Find(window);
+    return entry ? entry->widget.get() : nullptr;
+}
+
+WindowId WindowSystem::Impl::OwnerOf(const QWidget* widget) const {
+    for (; widget; widget = widget->parentWidget()) {
+        auto it = byWidget.find(widget);
+        if (it != byWidget.end()) return it->second;
+    }
+    return kNoWindow;
+}
+
+WindowEntry& WindowSystem::Impl::Add(WindowKind kind, WindowId parent) {
+    auto entry = std::make_unique<WindowEntry>();
+    entry->id = nextId++;
+    entry->kind = kind;
+    entry->parent = parent;
+    entry->stamp = nextStamp++;
+    WindowEntry& added = *entry;
+    windows.emplace(added.id, std::move(entry));
+    return added;
+}
+
+void WindowSystem::Impl::Attach(WindowEntry& entry, std::unique_ptr<QWidget> widget) {
+    byWidget[widget.get()] = entry.id;
+    entry.widget = std::move(widget);
+}
+
+void WindowSystem::Impl::DestroyTree(WindowId window) {
+    WindowEntry* entry = Find(window);
+    if (!entry) return;
+    for (const WindowEntry* child : ChildrenOf(window)) DestroyTree(child->id);
+    byWidget.erase(entry->widget.get());
+    if (active == window) active = kNoWindow;
+    if (focus == window) focus = kNoWindow;
+    auto node = windows.extract(window);
+    node.mapped()->widget.reset();
+}
+
+std::vector<const WindowEntry*> WindowSystem::Impl::ChildrenOf(WindowId parent) const {
+    std::vector<const WindowEntry*> children;
+    for (const auto& [id, entry] : windows)
+        if (entry->parent == parent) children.push_back(entry.get());
+    std::sort(children.begin(), children.end(),
+              [](const WindowEntry* a, const WindowEntry* b) { return a->stamp < b->stamp; });
+    return children;
+}
+
+std::vector<const WindowEntry*> WindowSystem::Impl::TopLevelsBottomUp() const {
+    std::vector<const WindowEntry*> tops = ChildrenOf(kNoWindow);
+    std::stable_sort(tops.begin(), tops.end(), [](const WindowEntry* a, const WindowEntry* b) {
+        return !a->topmost && b->topmost;
+    });
+    return tops;
+}
+
+bool WindowSystem::Impl::Shown(const WindowEntry& entry) const {
+    return entry.widget->isVisible() && !entry.minimised && !entry.widget->isMinimized();
+}
+
+Rect WindowSystem::Impl::ClientRectOf(const WindowEntry& entry) const {
+    const QWidget* widget = entry.widget.get();
+    QPoint origin = widget->isWindow() ? widget->geometry().topLeft()
+                                       : widget->mapToGlobal(QPoint(0, 0));
+    if (entry.minimised || widget->isMinimized()) return {origin.x(), origin.y(), 0, 0};
+    return {origin.x(), origin.y(), widget->width(), widget->height()};
+}
+
+Rect WindowSystem::Impl::FrameRectOf(const WindowEntry& entry) const {
+    if (!entry.widget->isWindow()) return ClientRectOf(entry);
+    QRect frame = entry.widget->frameGeometry();
+    return {frame.x(), frame.y(), frame.width(), frame.height()};
+}
+
+void WindowSystem::Impl::RaiseCode(const std::optional<int>& code) const {
+    if (code && sink) sink(*code);
+}
+
+// ---- events from the widgets -----------------------------------------------------------------
+
+void WindowSystem::Impl::CloseRequested(WindowEntry& entry) { RaiseCode(entry.closeCode); }
+
+void WindowSystem::Impl::Resized(WindowEntry& entry) { RaiseCode(entry.resizeCode); }
+
+void WindowSystem::Impl::StateChanged(WindowEntry& entry) {
+    // Minimise and Restore from the program keep the flag in step before Qt reports the
+    // change; only a change made by the user is news.
+    bool minimised = entry.widget->isMinimized();
+    if (minimised == entry.minimised) return;
+    entry.minimised = minimised;
+    RaiseCode(entry.resizeCode);
+}
+
+void WindowSystem::Impl::FileDropped(WindowEntry& entry, const std::string& path) {
+    droppedFile = path;
+    RaiseCode(entry.dropCode);
+}
+
+// ---- WindowSystem: windows ------------------------------------------------------------------
+
+WindowSystem::WindowSystem(Mode mode) : impl_(std::make_unique<Impl>(mode)) {}
+
+WindowSystem::~WindowSystem() = default;
+
+Mode WindowSystem::CurrentMode() const { return impl_->mode; }
+
+WindowId WindowSystem::CreateTopLevel(const std::string& title, Rect clientRect, Colour back,
+                                      bool tool) {
+    WindowEntry& entry = impl_->Add(WindowKind::TopLevel, kNoWindow);
+    entry.back = back & 0x00FFFFFF;
+    entry.surface = Bitmap(clientRect.width, clientRect.height, entry.back);
+    Qt::WindowFlags flags = tool ? Qt::Tool : Qt::Window;
+    // The offscreen platform invents a 2-pixel frame and shifts windows to keep it on screen;
+    // a scripted run has no window manager to frame anything, like the X server bare.
+    if (impl_->mode == Mode::Scripted) flags |= Qt::FramelessWindowHint;
+    auto widget = std::make_unique<SurfaceWidget>(entry, *impl_, nullptr, flags);
+    widget->setWindowTitle(QString::fromStdString(title));
+    widget->setGeometry(clientRect.x, clientRect.y, clientRect.width, clientRect.height);
+    impl_->Attach(entry, std::move(widget));
+    return entry.id;
+}
+
+WindowId WindowSystem::CreateChild(WindowId parent, Rect rect, Colour back) {
+    QWidget* parentWidget = impl_->WidgetOf(parent);
+    if (!parentWidget) return kNoWindow;
+    WindowEntry& entry = impl_->Add(WindowKind::Child, parent);
+    entry.back = back & 0x00FFFFFF;
+    entry.surface = Bitmap(rect.width, rect.height, entry.back);
+    auto widget = std::make_unique<SurfaceWidget>(entry, *impl_, parentWidget, Qt::Widget);
+    widget->setGeometry(rect.x, rect.y, rect.width, rect.height);
+    widget->hide();
+    impl_->Attach(entry, std::move(widget));
+    return entry.id;
+}
+
+void WindowSystem::Destroy(WindowId window) { impl_->DestroyTree(window); }
+
+bool WindowSystem::Exists(WindowId window) const { return impl_->Find(window) != nullptr; }
+
+void WindowSystem::Show(WindowId window, bool visible) {
+    if (QWidget* widget = impl_->WidgetOf(window)) widget->setVisible(visible);
+}
+
+bool WindowSystem::IsVisible(WindowId window) const {
+    const WindowEntry* entry = impl_->Find(window);
+    return entry && entry->widget->isVisible();
+}
+
+void WindowSystem::Minimise(WindowId window) {
+    WindowEntry* entry = impl_->Find(window);
+    if (!entry || !entry->widget->isWindow()) return;
+    entry->minimised = true;
+    entry->widget->showMinimized();
+}
+
+void WindowSystem::Restore(WindowId window) {
+    WindowEntry* entry = impl_->Find(window);
+    if (!entry || !entry->widget->isWindow()) return;
+    entry->minimised = false;
+    entry->widget->showNormal();
+}
+
+bool WindowSystem::IsMinimised(WindowId window) const {
+    const WindowEntry* entry = impl_->Find(window);
+    return entry && (entry->minimised || entry->widget->isMinimized());
+}
+
+void WindowSystem::Activate(WindowId window) {
+    WindowEntry* entry = impl_->Find(window);
+    if (!entry) return;
+    entry->stamp = impl_->nextStamp++;
+    // Offscreen top-level windows cannot be raised; the table's stacking stands in for it.
+    if (impl_->mode == Mode::Live || !entry->widget->isWindow()) entry->widget->raise();
+    // Without a window manager keys reach a window only once it is activated explicitly.
+    entry->widget->activateWindow();
+    if (entry->widget->isWindow()) impl_->active = window;
+}
+
+WindowId WindowSystem::ActiveWindow() const {
+    if (impl_->mode == Mode::Scripted) return impl_->active;
+    return impl_->OwnerOf(QApplication::activeWindow());
+}
+
+void WindowSystem::SetTopmost(WindowId window, bool topmost) {
+    WindowEntry* entry = impl_->Find(window);
+    if (!entry || !entry->widget->isWindow() || entry->topmost == topmost) return;
+    entry->topmost = topmost;
+    bool visible = entry->widget->isVisible();
+    entry->widget->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+    // Changing a window flag hides the window; put it back as it was.
+    if (visible) entry->widget->show();
+}
+
+void WindowSystem::Move(WindowId window, int x, int y) {
+    QWidget* widget = impl_->WidgetOf(window);
+    if (!widget) return;
+    if (widget->isWindow()) {
+        // Top-level coordinates name the client origin; QWidget::move would place the frame.
+        widget->setGeometry(x, y, widget->width(), widget->height());
+    } else {
+        widget->move(x, y);
+    }
+}
+
+void WindowSystem::Impl::ResizeWindow(WindowEntry& entry, int width, int height) {
+    width = std::clamp(width, 0, Bitmap::kMaxSide);
+    height = std::clamp(height, 0, Bitmap::kMaxSide);
+    // The surface follows at once so that drawing right after the call lands in the new size;
+    // the resize event that follows then finds nothing changed and stays quiet.
+    if (IsSurfaceKind(entry.kind)) ResizeSurface(entry.surface, {width, height}, entry.back);
+    entry.widget->resize(width, height);
+}
+
+void WindowSystem::SetClientSize(WindowId window, int width, int height) {
+    if (WindowEntry* entry = impl_->Find(window)) impl_->ResizeWindow(*entry, width, height);
+}
+
+Rect WindowSystem::ClientRect(WindowId window) const {
+    const WindowEntry* entry = impl_->Find(window);
+    return entry ? impl_->ClientRectOf(*entry) : Rect{};
+}
+
+Rect WindowSystem::FrameRect(WindowId window) const {
+    const WindowEntry* entry = impl_->Find(window);
+    return entry ? impl_->FrameRectOf(*entry) : Rect{};
+}
+
+Point WindowSystem::ToClient(WindowId window, Point screen) const {
+    Rect client = ClientRect(window);
+    return {screen.x - client.x, screen.y - client.y};
+}
+
+void WindowSystem::SetTitle(WindowId window, const std::string& title) {
+    if (QWidget* widget = impl_->WidgetOf(window)) widget->setWindowTitle(QString::fromStdString(title));
+}
+
+std::string WindowSystem::Title(WindowId window) const {
+    QWidget* widget = impl_->WidgetOf(window);
+    return widget ? widget->windowTitle().toStdString() : std::string();
+}
+
+void WindowSystem::SetBackColour(WindowId window, Colour back) {
+    if (WindowEntry* entry = impl_->Find(window)) entry->back = back & 0x00FFFFFF;
+}
+
+void WindowSystem::SetPointerShape(WindowId window, PointerShape shape) {
+    QWidget* widget = impl_->WidgetOf(window);
+    if (!widget) return;
+    if (shape == PointerShape::Default)
+        widget->unsetCursor();
+    else
+        widget->setCursor(ToCursorShape(shape));
+}
+
+void WindowSystem::SetBusy(bool busy) {
+    if (busy == impl_->busy) return;
+    impl_->busy = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+// ---- surfaces ---------------------------------------------------------------------------------
+
+Bitmap& WindowSystem::Surface(WindowId window) {
+    WindowEntry* entry = impl_->Find(window);
+    return entry ? entry->surface : DetachedSurface();
+}
+
+void WindowSystem::Repaint(WindowId window) {
+    if (QWidget* widget = impl_->WidgetOf(window)) widget->update();
+}
+
+void WindowSystem::Repaint(WindowId window, Rect dirty) {
+    if (QWidget* widget = impl_->WidgetOf(window))
+        widget->update(dirty.x, dirty.y, dirty.width, dirty.height);
+}
+
+Colour WindowSystem::ReadPixel(WindowId window, int x, int y) const {
+    const WindowEntry* entry = impl_->Find(window);
+    return entry ? entry->surface.Pixel(x, y) : kUnreadable;
+}
+
+// ---- events -----------------------------------------------------------------------------------
+
+void WindowSystem::SetEventSink(std::function<void(int code)> sink) { impl_->sink = std::move(sink); }
+
+void WindowSystem::SetCloseCode(WindowId window, int code) {
+    if (WindowEntry* entry = impl_->Find(window)) entry->closeCode = code;
+}
+
+void WindowSystem::SetResizeCode(WindowId window, int code) {
+    if (WindowEntry* entry = impl_->Find(window)) entry->resizeCode = code;
+}
+
+void WindowSystem::SetDropCode(WindowId window, int code) {
+    WindowEntry* entry = impl_->Find(window);
+    if (!entry) return;
+    entry->dropCode = code;
+    entry->widget->setAcceptDrops(true);
+}
+
+std::string WindowSystem::DroppedFile() const { return impl_->droppedFile; }
+
+bool WindowSystem::EventPending() const {
+    if (impl_->mode == Mode::Scripted) return !impl_->script.empty();
+    // Qt offers no look without taking: deliver what is waiting (handlers only store codes)
+    // and say whether there was anything.
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    return dispatcher && dispatcher->processEvents(QEventLoop::AllEvents);
+}
+
+void WindowSystem::PumpEvents(int maxWaitMs) {
+    if (impl_->mode == Mode::Scripted) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (!impl_->script.empty()) {
+            ScriptStep step = std::move(impl_->script.front());
+            impl_->script.pop_front();
+            impl_->ApplyStep(step);
+        }
+        return;
+    }
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    bool delivered = dispatcher && dispatcher->processEvents(QEventLoop::AllEvents);
+    if (delivered || maxWaitMs <= 0) return;
+    // Nothing came: sleep in the event loop until an event or the timer wakes us. Polling
+    // processEvents instead would keep a core busy while the program sits idle.
+    impl_->wakeTimer.start(maxWaitMs);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    impl_->wakeTimer.stop();
+}
+
+// ---- polled input -----------------------------------------------------------------------------
+
+bool WindowSystem::Impl::KeyIsDown(int virtualKey) const {
+    if (mode == Mode::Scripted) return keysDown.count(virtualKey) != 0;
+    return live->KeyDown(virtualKey);
+}
+
+Point WindowSystem::CursorPos() const {
+    if (impl_->mode == Mode::Scripted) return impl_->cursor;
+    QPoint pos = QCursor::pos();
+    return {pos.x(), pos.y()};
+}
+
+bool WindowSystem::LeftButtonDown() const {
+    return impl_->mode == Mode::Scripted ? impl_->leftDown : impl_->live->LeftButtonDown();
+}
+
+bool WindowSystem::RightButtonDown() const {
+    return impl_->mode == Mode::Scripted ? impl_->rightDown : impl_->live->RightButtonDown();
+}
+
+bool WindowSystem::KeyDown(int virtualKey) const { return impl_->KeyIsDown(virtualKey); }
+
+WindowId WindowSystem::Impl::HitTest(Point screen) const {
+    auto topDown = [this](std::vector<const WindowEntry*> list) {
+        std::reverse(list.begin(), list.end());
+        return list;
+    };
+    WindowId hit = kNoWindow;
+    for (const WindowEntry* top : topDown(TopLevelsBottomUp())) {
+        if (Shown(*top) && FrameRectOf(*top).Contains(screen)) {
+            hit = top->id;
+            break;
+        }
+    }
+    // Descend while some shown child of the current window lies under the point.
+    for (bool deeper = hit != kNoWindow; deeper;) {
+        deeper = false;
+        for (const WindowEntry* child : topDown(ChildrenOf(hit))) {
+            if (Shown(*child) && ClientRectOf(*child).Contains(screen)) {
+                hit = child->id;
+                deeper = true;
+                break;
+            }
+        }
+    }
+    return hit;
+}
+
+WindowId WindowSystem::WindowAt(Point screen) const {
+    // The offscreen platform's widgetAt does not know about stacking; our own table does.
+    if (impl_->mode == Mode::Scripted) return impl_->HitTest(screen);
+    return impl_->OwnerOf(QApplication::widgetAt(screen.x, screen.y));
+}
+
+WindowId WindowSystem::FocusWindow() const {
+    if (impl_->mode == Mode::Scripted) return impl_->focus;
+    return impl_->OwnerOf(QApplication::focusWidget());
+}
+
+void WindowSystem::SetFocus(WindowId window) {
+    QWidget* widget = impl_->WidgetOf(window);
+    if (!widget) return;
+    widget->setFocus(Qt::OtherFocusReason);
+    impl_->focus = window;
+}
+
+Size WindowSystem::ScreenSize() const {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    return {screen->size().width(), screen->size().height()};
+}
+
+}  // namespace nv

@@ -1,0 +1,104 @@
+#pragma once
+#include <QObject>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/live_input.h"
+#include "platform/window_entry.h"
+#include "platform/window_system.h"
+
+namespace nv {
+
+// The window table and everything the two modes keep beside it. Shared by the files that
+// implement WindowSystem; nothing outside platform/ sees it.
+struct WindowSystem::Impl final : public QObject, public WindowEvents {
+    explicit Impl(Mode mode);
+    ~Impl() override;
+
+    WindowEntry* Find(WindowId window);
+    const WindowEntry* Find(WindowId window) const;
+    QWidget* WidgetOf(WindowId window) const;
+    // The entry whose widget is `widget` or the nearest of its ancestors; none when not ours.
+    WindowId OwnerOf(const QWidget* widget) const;
+    WindowEntry& Add(WindowKind kind, WindowId parent);
+    void Attach(WindowEntry& entry, std::unique_ptr<QWidget> widget);
+    void DestroyTree(WindowId window);
+    std::vector<const WindowEntry*> ChildrenOf(WindowId parent) const;  // bottom to top
+    std::vector<const WindowEntry*> TopLevelsBottomUp() const;
+    bool Shown(const WindowEntry& entry) const;
+    Rect ClientRectOf(const WindowEntry& entry) const;
+    Rect FrameRectOf(const WindowEntry& entry) const;
+    WindowId HitTest(Point screen) const;
+    void RaiseCode(const std::optional<int>& code) const;
+    // A control of type Control under `parent` whose `changed` signal raises `code`.
+    template <typename Control, typename Signal, typename... Args>
+    WindowId AddControl(WindowKind kind, WindowId parent, Rect rect, int code, Signal changed,
+                        Args&&... args);
+    void ControlChanged(WindowId control);
+    std::optional<std::string> AskFile(bool save, const std::string& title,
+                                       const std::vector<std::string>& filters,
+                                       const std::string& initial);
+    void InputMethodChanged(WindowEntry& edit, bool preeditShown);
+    bool KeyIsDown(int virtualKey) const;
+    void ApplyStep(const ScriptStep& step);
+    void SetControlText(WindowEntry& entry, const std::string& text);
+    void ResizeWindow(WindowEntry& entry, int width, int height);
+    Bitmap ComposeOwnWindows(Rect screen) const;
+
+    // WindowEvents
+    void CloseRequested(WindowEntry& entry) override;
+    void Resized(WindowEntry& entry) override;
+    void StateChanged(WindowEntry& entry) override;
+    void FileDropped(WindowEntry& entry, const std::string& path) override;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    Mode mode;
+    std::map<WindowId, std::unique_ptr<WindowEntry>> windows;
+    std::unordered_map<const QWidget*, WindowId> byWidget;
+    WindowId nextId = 1;
+    uint64_t nextStamp = 1;
+    std::function<void(int)> sink;
+    std::string droppedFile;
+    bool busy = false;
+    QTimer wakeTimer;
+    std::unique_ptr<LiveInput> live;
+
+    // Scripted mode: the input a script has set up, the answers queued for the dialogs and
+    // what the program showed.
+    Point cursor{};
+    bool leftDown = false;
+    bool rightDown = false;
+    std::set<int> keysDown;
+    WindowId active = kNoWindow;
+    WindowId focus = kNoWindow;
+    std::deque<ScriptStep> script;
+    std::deque<int> messageAnswers;
+    std::deque<std::optional<std::string>> dialogAnswers;
+    std::deque<std::optional<Colour>> colourAnswers;
+    std::deque<std::optional<FontSpec>> fontAnswers;
+    std::deque<std::optional<std::string>> menuAnswers;
+    std::vector<RecordedMessage> messages;
+    int beeps = 0;
+    std::optional<std::string> clipboardText;
+    std::optional<Bitmap> clipboardImage;
+};
+
+// Pops the front of a scripted answer queue, or `fallback` when the queue is empty.
+template <typename T>
+T TakeAnswer(std::deque<T>& queue, T fallback) {
+    if (queue.empty()) return fallback;
+    T answer = std::move(queue.front());
+    queue.pop_front();
+    return answer;
+}
+
+}  // namespace nv
