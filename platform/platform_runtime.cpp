@@ -15,12 +15,17 @@ Mode gMode = Mode::Scripted;
 bool gDisplayAvailable = false;
 
 // Qt aborts the process when its X platform cannot connect; asking the server first lets the
-// program say so in one line instead.
-bool XDisplayOpens() {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    bool opens = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return opens;
+// program say so in one line instead. The asking connection stays open until Qt has its own:
+// a bare X server resets when its last client leaves, and Qt would knock during the reset.
+struct XcbDisconnect {
+    void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
+};
+using XcbConnection = std::unique_ptr<xcb_connection_t, XcbDisconnect>;
+
+XcbConnection ProbeXDisplay() {
+    XcbConnection connection(xcb_connect(nullptr, nullptr));
+    if (xcb_connection_has_error(connection.get()) != 0) connection.reset();
+    return connection;
 }
 }  // namespace
 
@@ -32,9 +37,13 @@ PlatformRuntime::PlatformRuntime(Mode mode, int& argc, char** argv) {
         // The program polls the pointer and the key map globally, which needs X11.
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
-    if (mode == Mode::Live && qgetenv("QT_QPA_PLATFORM") == "xcb" && !XDisplayOpens()) {
-        gDisplayAvailable = false;
-        return;
+    XcbConnection probe;
+    if (mode == Mode::Live && qgetenv("QT_QPA_PLATFORM") == "xcb") {
+        probe = ProbeXDisplay();
+        if (!probe) {
+            gDisplayAvailable = false;
+            return;
+        }
     }
     gApplication = std::make_unique<QApplication>(argc, argv);
     InstallFontSubstitutions();
