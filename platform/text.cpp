@@ -68,7 +68,13 @@ class FontCache {
         font.setItalic(spec.italic);
         font.setUnderline(spec.underline);
         font.setStrikeOut(spec.strikeOut);
-        font.setStyleStrategy(spec.smooth ? QFont::PreferAntialias : QFont::NoAntialias);
+        // Grey edges only: coloured sub-pixel fringes would end up in saved pictures. Full
+        // hinting fits glyphs to whole pixels, as the program's small text expects, and
+        // keeps drawing the same on every platform plugin.
+        font.setStyleStrategy(
+            spec.smooth ? QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias)
+                        : QFont::NoAntialias);
+        font.setHintingPreference(QFont::PreferFullHinting);
 
         auto cellAt = [&font](int pixelSize) {
             font.setPixelSize(pixelSize);

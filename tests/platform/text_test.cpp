@@ -75,8 +75,8 @@ TEST(Text, MeasureGivesTheAdvanceOfTheWholeText) {
     EXPECT_EQ(MeasureText(font, "").width, 0);
     int one = MeasureText(font, "m").width;
     EXPECT_GT(one, 0);
-    // Advances are fractional; the whole text is measured, not a sum of rounded widths.
-    EXPECT_NEAR(MeasureText(font, "mmm").width, 3 * one, 2);
+    // Hinted advances are whole pixels: a text is as wide as its letters together.
+    EXPECT_EQ(MeasureText(font, "mmm").width, 3 * one);
     EXPECT_GT(MeasureText(Font("ＭＳ ゴシック", 22), "漢字").width, 0);
 }
 
@@ -93,8 +93,10 @@ TEST(Text, OpaqueCellIsExactlyBackOutsideTheGlyphs) {
             for (int x = 0; x < canvas.Width(); ++x) {
                 Colour p = canvas.Pixel(x, y);
                 ASSERT_EQ(p & 0xFF000000u, 0u);
-                if (!cellRect.Contains({x, y})) {
-                    ASSERT_EQ(p, kCanvas) << x << "," << y;
+                if (cellRect.Contains({x, y})) {
+                    ASSERT_NE(p, kCanvas) << "cell not filled at " << x << "," << y;
+                } else {
+                    ASSERT_EQ(p, kCanvas) << "painted outside the cell at " << x << "," << y;
                 }
             }
         int ink = cell.width * cell.height - CountOf(canvas, kBack);
