@@ -1,0 +1,32 @@
+#pragma once
+// What a plot is drawn with besides its formula: the variable bounds and the option boxes.
+
+namespace nv::graph {
+
+// The ten bounds; the angle is in degrees.
+struct GraphBounds {
+    float xMin = -10, xMax = 10;
+    float yMin = -10, yMax = 10;
+    float tMin = -10, tMax = 10;
+    float thetaMin = -360, thetaMax = 360;
+    float rMin = -10, rMax = 10;
+    friend bool operator==(const GraphBounds&, const GraphBounds&) = default;
+};
+
+struct GraphOptions {
+    bool axes = true;       // 軸を描く
+    bool ticks = true;      // 軸に目盛りを付ける
+    bool multiple = false;  // 一つのウィンドウに複数のグラフを描く
+    friend bool operator==(const GraphOptions&, const GraphOptions&) = default;
+};
+
+// Every lower bound strictly below its upper bound (a bound that is not a number fails too).
+inline bool BoundsAreOrdered(const GraphBounds& b) {
+    return b.xMin < b.xMax && b.yMin < b.yMax && b.tMin < b.tMax && b.thetaMin < b.thetaMax &&
+           b.rMin < b.rMax;
+}
+
+// Formula error code for bounds that are not ordered.
+inline constexpr int kBoundsError = -2;
+
+}  // namespace nv::graph

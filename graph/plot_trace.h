@@ -1,0 +1,55 @@
+#pragma once
+// Tracing the zero set of an expression in two variables (u, v) column by column and row by
+// row, joining the roots of neighbouring columns into lines. The implicit xy plot and the
+// implicit polar plot both use it, with different variables and mappings.
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "graph/formula.h"
+#include "graph/plot_canvas.h"
+#include "platform/geometry.h"
+
+namespace nv::graph {
+
+// What ends a plot early: a fatal formula code, and the character a tokenizer refused.
+struct SamplingError {
+    int code = 0;
+    char offendingChar = 0;
+};
+
+// Tokenizes an expression to be sampled; on failure `error` gets the code and the character.
+std::optional<Expression> TokenizeForPlot(std::string_view bareExpression, SamplingError& error);
+
+class ZeroSet {
+public:
+    virtual ~ZeroSet() = default;
+    virtual Evaluation At(float u, float v) const = 0;
+    // The world point of (u, v); false when it should not be drawn.
+    virtual bool ToWorld(float u, float v, float& x, float& y) const = 0;
+};
+
+struct TraceGrid {
+    float uMin, uMax, uStep;
+    float vMin, vMax, vStep;
+};
+
+// Joins each column's roots to those of the previous column: root i to root i when the counts
+// agree, otherwise each root to the nearest previous one; an empty column breaks the line.
+class RootJoiner {
+public:
+    explicit RootJoiner(PlotCanvas& canvas) : canvas_(canvas) {}
+    void NextColumn(const std::vector<Point>& roots);
+    void Break() { previous_.clear(); }
+
+private:
+    PlotCanvas& canvas_;
+    std::vector<Point> previous_;
+};
+
+// First u runs over the grid and the roots in v are found and joined, then v runs and the
+// roots in u. Returns 0 or the fatal code; `rootsFound` counts the roots drawn.
+int TraceColumnsAndRows(const ZeroSet& set, const TraceGrid& grid, PlotCanvas& canvas,
+                        int& rootsFound);
+
+}  // namespace nv::graph

@@ -1,0 +1,86 @@
+#pragma once
+// Roots of an expression along one variable, the other variables held fixed: the search the
+// implicit plots are traced with.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "graph/formula.h"
+
+namespace nv::graph {
+
+// Domain errors (codes 10 and above) only cost a sample; anything else ends the plot.
+inline bool IsFatalFormulaError(int code) { return code != 0 && code < 10; }
+
+// The sample positions lo, lo + step, ... up to hi, computed from their index so that long runs
+// do not drift; capped so that an absurd range cannot make a plot run for hours. A step held in
+// single precision rarely divides its range exactly, so a thousandth of a step of slack keeps
+// the upper end (0.001f is a hair above 0.001, and 20 / 0.001f falls just short of 20000).
+inline int64_t StepCount(float lo, float hi, float step) {
+    constexpr double kMaxSamples = 50'000'000;
+    if (!(step > 0) || !(hi >= lo)) return 0;
+    const double count = std::floor((double(hi) - double(lo)) / double(step) + 1e-3) + 1;
+    return int64_t(std::min(count, kMaxSamples));
+}
+inline float StepValue(float lo, float step, int64_t index) {
+    return float(double(lo) + double(step) * double(index));
+}
+
+inline constexpr int kBisections = 16;
+inline constexpr float kCloseEnough = 0.006f;  // bisection stops once |f(mid)| is below this
+inline constexpr float kRootLimit = 0.06f;     // larger |f| at the end: a pole, not a root
+
+// Runs v over [a, b] in steps of h; every sign change between consecutive values is bisected
+// and, when the value there is small enough, its position is appended to `roots` (cleared
+// first). `f(v)` returns the Evaluation at v. Returns 0, or the fatal error code that ended
+// the search.
+template <class F>
+int FindRootsAlong(F&& f, float a, float b, float h, std::vector<float>& roots) {
+    roots.clear();
+    const int64_t count = StepCount(a, b, h);
+    bool havePrevious = false;
+    float previousV = 0;
+    float previousF = 0;
+    for (int64_t i = 0; i < count; ++i) {
+        const float v = StepValue(a, h, i);
+        const Evaluation e = f(v);
+        if (IsFatalFormulaError(e.formulaError)) return e.formulaError;
+        if (e.formulaError != 0) {
+            havePrevious = false;
+            continue;
+        }
+        if (havePrevious && previousF * e.value < 0) {
+            float lo = previousV;
+            float fLo = previousF;
+            float hi = v;
+            float mid = lo;
+            float fMid = fLo;
+            bool valid = true;
+            for (int k = 0; k < kBisections; ++k) {
+                mid = (lo + hi) * 0.5f;
+                const Evaluation m = f(mid);
+                if (IsFatalFormulaError(m.formulaError)) return m.formulaError;
+                if (m.formulaError != 0) {
+                    valid = false;
+                    break;
+                }
+                fMid = m.value;
+                if (std::fabs(fMid) < kCloseEnough) break;
+                if (fLo * fMid < 0) {
+                    hi = mid;
+                } else {
+                    lo = mid;
+                    fLo = fMid;
+                }
+            }
+            if (valid && std::fabs(fMid) < kRootLimit) roots.push_back(mid);
+        }
+        havePrevious = true;
+        previousV = v;
+        previousF = e.value;
+    }
+    return 0;
+}
+
+}  // namespace nv::graph

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "graph/formula.h"
+#include "graph/plot_canvas.h"
+#include "graph/plot_graph.h"
+
+namespace nv::graph {
+namespace {
+
+constexpr Colour kInk = 0x0000FF;    // red
+constexpr Colour kPaper = 0xFFFFFF;
+
+PlotResult Plot(const std::string& formula, const GraphBounds& bounds = {},
+                GraphOptions options = {false, false, false}) {
+    return PlotGraph(PrepareFormula(formula), bounds, options, kInk, kPaper, 1000);
+}
+
+// True when the curve passes within `slack` pixels of the world point (x, y).
+bool InkNear(const PlotResult& plot, const GraphBounds& bounds, float x, float y, int slack = 1) {
+    const Point p = PlotCanvas(bounds, 1000).Map(x, y);
+    for (int dy = -slack; dy <= slack; ++dy) {
+        for (int dx = -slack; dx <= slack; ++dx) {
+            if (plot.picture.Pixel(p.x + dx, p.y + dy) == kInk) return true;
+        }
+    }
+    return false;
+}
+
+int InkInColumns(const PlotResult& plot, int fromColumn, int toColumn) {
+    int ink = 0;
+    for (int y = 0; y < plot.picture.Height(); ++y) {
+        for (int x = fromColumn; x <= toColumn; ++x) ink += plot.picture.Pixel(x, y) == kInk ? 1 : 0;
+    }
+    return ink;
+}
+
+int InkTotal(const PlotResult& plot) { return InkInColumns(plot, 0, plot.picture.Width() - 1); }
+
+TEST(PlotGraph, DrawsTheCircleRoundOnASquareCanvas) {
+    const PlotResult plot = Plot("(ｘ-1)^2+(ｙ-2)^2=8^2");
+    ASSERT_EQ(plot.formulaError, 0);
+    ASSERT_EQ(plot.picture.Width(), 280);
+    ASSERT_EQ(plot.picture.Height(), 280);
+    for (int degrees = 0; degrees < 360; degrees += 15) {
+        const float a = float(degrees) * 3.14159f / 180;
+        EXPECT_TRUE(InkNear(plot, {}, 1 + 8 * std::cos(a), 2 + 8 * std::sin(a))) << degrees;
+    }
+    // Nothing inside or far outside the ring.
+    EXPECT_FALSE(InkNear(plot, {}, 1, 2, 40));
+    EXPECT_FALSE(InkNear(plot, {}, -9, -9, 5));
+}
+
+TEST(PlotGraph, ExplicitCurvesAppearOnlyWhereTheyHaveValuesWithoutAMessage) {
+    const GraphBounds bounds;
+    const PlotCanvas canvas(bounds, 1000);
+    const int zeroColumn = canvas.Map(0, 0).x;
+
+    const PlotResult root = Plot("y=sqr(x)");
+    EXPECT_EQ(root.formulaError, 0);
+    EXPECT_EQ(InkInColumns(root, 0, zeroColumn - 1), 0);
+    EXPECT_TRUE(InkNear(root, bounds, 4, 2));
+    EXPECT_TRUE(InkNear(root, bounds, 9, 3));
+
+    const PlotResult arcsine = Plot("y=asin(x)");
+    EXPECT_EQ(arcsine.formulaError, 0);
+    EXPECT_EQ(InkInColumns(arcsine, 0, canvas.Map(-1.1f, 0).x), 0);
+    EXPECT_EQ(InkInColumns(arcsine, canvas.Map(1.1f, 0).x, 279), 0);
+    EXPECT_TRUE(InkNear(arcsine, bounds, 0.5f, 0.5236f));
+    EXPECT_TRUE(InkNear(arcsine, bounds, -1, -1.5708f, 2));  // the steep end, filled in finely
+
+    const PlotResult acosh = Plot("y=acosh(x)");
+    EXPECT_EQ(acosh.formulaError, 0);
+    EXPECT_TRUE(InkNear(acosh, bounds, 2, 1.3170f));
+    EXPECT_TRUE(InkNear(acosh, bounds, 2, -1.3170f));
+    EXPECT_TRUE(InkNear(acosh, bounds, 8, -2.7687f));
+
+    const PlotResult sideways = Plot("x=y^2/4");
+    EXPECT_EQ(sideways.formulaError, 0);
+    EXPECT_TRUE(InkNear(sideways, bounds, 4, 4));
+    EXPECT_TRUE(InkNear(sideways, bounds, 4, -4));
+}
+
+TEST(PlotGraph, LeavesThePoleOfOneOverXUnjoined) {
+    const GraphBounds bounds;
+    const PlotResult plot = Plot("y=1/x");
+    ASSERT_EQ(plot.formulaError, 0);
+    const int zeroColumn = PlotCanvas(bounds, 1000).Map(0, 0).x;
+    EXPECT_EQ(InkInColumns(plot, zeroColumn, zeroColumn), 0);  // |y| > 26 there: off the canvas
+    EXPECT_TRUE(InkNear(plot, bounds, 0.2f, 5));
+    EXPECT_TRUE(InkNear(plot, bounds, -0.2f, -5));
+}
+
+TEST(PlotGraph, DrawsParametricAndPolarCurves) {
+    GraphBounds roseBounds;
+    roseBounds.thetaMin = 0;
+    roseBounds.thetaMax = 360;
+    const PlotResult rose = Plot("r=7*cos(2*θ)", roseBounds);
+    ASSERT_EQ(rose.formulaError, 0);
+    for (auto [x, y] : {std::pair{7.0f, 0.0f}, {-7.0f, 0.0f}, {0.0f, 7.0f}, {0.0f, -7.0f}}) {
+        EXPECT_TRUE(InkNear(rose, roseBounds, x, y)) << x << "," << y;
+    }
+    const float diagonal = 7 / std::sqrt(2.0f);
+    EXPECT_FALSE(InkNear(rose, roseBounds, diagonal, diagonal, 3));  // between the petals
+
+    const PlotResult astroid = Plot("ｘ=9*cos(ｔ)^3,ｙ=9*sin(ｔ)^3");
+    ASSERT_EQ(astroid.formulaError, 0);
+    EXPECT_TRUE(InkNear(astroid, {}, 9, 0));
+    EXPECT_TRUE(InkNear(astroid, {}, 0, -9));
+    EXPECT_TRUE(InkNear(astroid, {}, 9 * 0.3536f, 9 * 0.3536f));  // t = 45 degrees
+    EXPECT_FALSE(InkNear(astroid, {}, 0, 0, 20));
+
+    const PlotResult lemniscate = Plot("r^2=25*cos(2*s)");
+    ASSERT_EQ(lemniscate.formulaError, 0);
+    EXPECT_TRUE(InkNear(lemniscate, {}, 5, 0, 2));
+    EXPECT_TRUE(InkNear(lemniscate, {}, -5, 0, 2));
+    EXPECT_FALSE(InkNear(lemniscate, {}, 0, 4, 5));
+
+    const PlotResult halves = Plot("x-t=0,y-t^2=0");  // two implicit halves: the parabola y = x²
+    ASSERT_EQ(halves.formulaError, 0);
+    EXPECT_TRUE(InkNear(halves, {}, 2, 4, 2));
+    EXPECT_TRUE(InkNear(halves, {}, -3, 9, 2));
+    EXPECT_FALSE(InkNear(halves, {}, 2, -4, 5));
+}
+
+TEST(PlotGraph, TracesAnInverseHyperbolicTowardsItsDomainEdge) {
+    const PlotResult plot = Plot("y*2=atanh(x)");
+    ASSERT_EQ(plot.formulaError, 0);
+    EXPECT_TRUE(InkNear(plot, {}, 0.5f, 0.2747f));
+    EXPECT_TRUE(InkNear(plot, {}, 0.99f, 1.3233f));
+    EXPECT_EQ(InkInColumns(plot, 0, PlotCanvas({}, 1000).Map(-1.1f, 0).x), 0);
+}
+
+TEST(PlotGraph, RefusesBoundsThatAreNotOrdered) {
+    for (int pair = 0; pair < 5; ++pair) {
+        GraphBounds bounds;
+        float* lower[] = {&bounds.xMin, &bounds.yMin, &bounds.tMin, &bounds.thetaMin, &bounds.rMin};
+        float* upper[] = {&bounds.xMax, &bounds.yMax, &bounds.tMax, &bounds.thetaMax, &bounds.rMax};
+        *lower[pair] = *upper[pair];
+        const PlotResult plot = Plot("y=x", bounds);
+        EXPECT_EQ(plot.formulaError, -2) << pair;
+        EXPECT_TRUE(plot.picture.Empty());
+    }
+    GraphBounds notANumber;
+    notANumber.xMax = std::nanf("");
+    EXPECT_EQ(Plot("y=x", notANumber).formulaError, -2);
+}
+
+TEST(PlotGraph, StructuralErrorsEndThePlot) {
+    const PlotResult equals = Plot("y=x+1=2");
+    EXPECT_EQ(equals.formulaError, -1);
+    EXPECT_EQ(equals.offendingChar, '=');
+    EXPECT_TRUE(equals.picture.Empty());
+    EXPECT_EQ(Plot("y=x*").formulaError, 4);
+    EXPECT_EQ(Plot("y=(x").formulaError, 2);  // from PrepareFormula's own checks or the tokenizer
+}
+
+TEST(PlotGraph, DrawsAxesTicksAndLabelsInTheCurveColour) {
+    const GraphBounds bounds;
+    const PlotResult plot = Plot("y=x/2+20", bounds, {true, true, false});  // no curve in range
+    ASSERT_EQ(plot.formulaError, 0);
+    const PlotCanvas canvas(bounds, 1000);
+    const Point origin = canvas.Map(0, 0);
+    EXPECT_EQ(plot.picture.Pixel(3, origin.y), kInk);
+    EXPECT_EQ(plot.picture.Pixel(origin.x, 275), kInk);
+    // A tick at the upper x bound, 4 pixels to either side of the axis.
+    const int tickColumn = canvas.Map(10, 0).x;
+    EXPECT_EQ(plot.picture.Pixel(tickColumn, origin.y - 4), kInk);
+    EXPECT_EQ(plot.picture.Pixel(tickColumn, origin.y + 4), kInk);
+    EXPECT_EQ(plot.picture.Pixel(tickColumn, origin.y + 5), kPaper);
+    // Its label "10.0" below the axis, and the quadrant far from the axes stays empty.
+    bool labelInk = false;
+    for (int y = origin.y + 6; y < origin.y + 20; ++y) {
+        for (int x = tickColumn - 16; x < tickColumn + 8; ++x) labelInk |= plot.picture.Pixel(x, y) != kPaper;
+    }
+    EXPECT_TRUE(labelInk);
+    for (int y = origin.y + 30; y < 260; ++y) {
+        for (int x = 20; x < origin.x - 30; ++x) ASSERT_EQ(plot.picture.Pixel(x, y), kPaper) << x << "," << y;
+    }
+
+    const PlotResult bare = Plot("y=x/2+20", bounds, {false, false, false});
+    EXPECT_EQ(InkTotal(bare), 0);
+}
+
+TEST(PlotGraph, DrawsOverThePreviousPictureWhenAskedForSeveralGraphs) {
+    const PlotResult first = Plot("y=x");
+    const PlotResult second =
+        PlotGraph(PrepareFormula("y=-x"), {}, {false, false, true}, kInk, kPaper, 1000, &first.picture);
+    EXPECT_TRUE(InkNear(second, {}, 5, 5));
+    EXPECT_TRUE(InkNear(second, {}, 5, -5));
+    const PlotResult alone =
+        PlotGraph(PrepareFormula("y=-x"), {}, {false, false, false}, kInk, kPaper, 1000, &first.picture);
+    EXPECT_FALSE(InkNear(alone, {}, 5, 5));
+}
+
+}  // namespace
+}  // namespace nv::graph
