@@ -98,7 +98,13 @@ FontCache& Fonts() {
     return cache;
 }
 
-bool FontsAvailable() { return QGuiApplication::instance() != nullptr; }
+bool FontsAvailable() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+// Text placed this far off has nothing to show, and further out the rectangles of its cell
+// would leave the range of int.
+constexpr int kFarAway = 1 << 24;
 
 QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -132,16 +138,18 @@ void DrawText(Bitmap& target, int x, int y, const FontSpec& font, std::string_vi
     const ResolvedFont& resolved = Fonts().Get(font);
     QString text = ToQString(utf8Text);
     int advance = resolved.metrics.horizontalAdvance(text);
-    QRect cell(x, y, advance, resolved.cellHeight);
     // The background is filled here rather than by Qt so that it is exactly `back`: the
     // symbol code finds a text's ink by comparing with that colour.
     if (opaque) target.FillRect({x, y, advance, resolved.cellHeight}, back);
-    if (text.isEmpty()) return;
+    if (text.isEmpty() || x < -kFarAway || x > kFarAway || y < -kFarAway || y > kFarAway) return;
 
     // Glyphs may overhang their cell (italics, accents); touch only what they can reach.
     QRect reach = resolved.metrics.boundingRect(text).translated(x, y + resolved.ascent);
-    QRect area =
-        cell.united(reach).adjusted(-2, -2, 2, 2) & QRect(0, 0, target.Width(), target.Height());
+    const int margin = 2 + resolved.cellHeight / 8;
+    QRect area = QRect(x, y, advance, resolved.cellHeight)
+                     .united(reach)
+                     .adjusted(-margin, -margin, margin, margin) &
+                 QRect(0, 0, target.Width(), target.Height());
     if (area.isEmpty()) return;
 
     SetTopByte(target, area, true);

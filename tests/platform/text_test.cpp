@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 #include <string>
 
@@ -165,6 +166,20 @@ TEST(Text, ItalicAndStylesDrawDifferently) {
         EXPECT_GT(120 * 70 - CountOf(styled, kBack), 0);
     }
     EXPECT_GT(CountOf(draw(bold), kFore), CountOf(plain, kFore));
+
+    // An italic f leans past its advance; that ink is drawn, not cut at the cell.
+    for (const char* face : {"Times New Roman", "ＭＳ ゴシック"}) {
+        SCOPED_TRACE(face);
+        FontSpec slanted = Font(face, 60);
+        slanted.italic = true;
+        int advance = MeasureText(slanted, "f").width;
+        Bitmap b(advance + 60, 100, kCanvas);
+        DrawText(b, 10, 10, slanted, "f", kFore, kBack, false);
+        int beyond = 0;
+        for (int y = 0; y < b.Height(); ++y)
+            for (int x = 10 + advance; x < b.Width(); ++x) beyond += b.Pixel(x, y) != kCanvas;
+        EXPECT_GT(beyond, 0);
+    }
 }
 
 TEST(Text, DrawingPastTheEdgesIsClipped) {
@@ -173,6 +188,7 @@ TEST(Text, DrawingPastTheEdgesIsClipped) {
     DrawText(small, -20, -15, font, "漢字テキスト", kFore, kBack, true);
     DrawText(small, 8, 8, font, "漢字", kFore, kBack, true);
     DrawText(small, 5000, -5000, font, "x", kFore, kBack, true);
+    DrawText(small, INT_MAX - 3, INT_MIN + 3, font, "x", kFore, kBack, true);
     for (int y = 0; y < 10; ++y)
         for (Colour p : small.Scanline(y)) EXPECT_EQ(p & 0xFF000000u, 0u);
     Bitmap empty;
