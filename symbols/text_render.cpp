@@ -56,9 +56,10 @@ TextSymbolRendering RenderTextSymbol(const TextRenderInputs& inputs) {
     const Colour back = inputs.backColor & 0x00FFFFFF;
     const Size extent = MeasureText(font, text);
     result.canvas = {extent.width + kCanvasSpare, extent.height + kCanvasSpare};
+    // The whole canvas starts as background, so the text needs no opaque cell of its own.
     Bitmap canvas(result.canvas.width, result.canvas.height, back);
     if (canvas.Empty()) return result;
-    DrawText(canvas, kTextInset, kTextInset, font, text, inputs.textColor, back, true);
+    DrawText(canvas, kTextInset, kTextInset, font, text, inputs.textColor, back, false);
 
     std::optional<Rect> ink = InkBounds(canvas, back);
     if (!ink) return result;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <new>
+#include <utility>
+
 #include "platform/window_system.h"
 #include "symbols/symbol_registry.h"
 
@@ -243,6 +246,30 @@ TEST_F(RegistryTest, DeleteAllRemovesEveryLiveWindowOnce) {
     EXPECT_EQ(counts.back(), 0);
     EXPECT_EQ(counts.size(), 6u);
     EXPECT_EQ(NewTextSymbol(registry, "d"), c + 1);
+}
+
+TEST_F(RegistryTest, AllocationFailureLeavesTheRegistryAsItWas) {
+    const int kept = Made(NewTextSymbol(registry, "a"));
+    // The program around the registry runs out of memory while it rewrites the title.
+    bool fail = true;
+    registry.host.onCountChanged = [&](int count) {
+        counts.push_back(count);
+        if (std::exchange(fail, false)) throw std::bad_alloc();
+    };
+    EXPECT_FALSE(NewTextSymbol(registry, "b"));
+    EXPECT_EQ(registry.nextSymbolIndex, kept + 1);
+    EXPECT_EQ(registry.symbolNameSerial, 2);
+    EXPECT_EQ(SymbolWindowCount(registry), 1);
+    EXPECT_EQ(counts, (std::vector<int>{1, 2, 1}));
+    EXPECT_FALSE(registry.IsLive(kept + 1));
+    EXPECT_EQ(ws.BeepCount(), 1);
+    ASSERT_EQ(ws.Messages().size(), 1u);
+    EXPECT_EQ(ws.Messages()[0].title, "HEAP ERROR");
+    EXPECT_EQ(ws.Messages()[0].text, "合成記号を作成する事が出来ません。");
+    // Nothing of the failed symbol is left over: the next one takes its index and serial.
+    EXPECT_EQ(NewTextSymbol(registry, "c"), kept + 1);
+    EXPECT_EQ(registry.Record(kept + 1).symbolName, "Symbol261212_002");
+    EXPECT_EQ(FindSymbolByWindow(registry, registry.Slot(kept).window), kept);
 }
 
 TEST(RegistryWithoutWindows, BuildsTheSameRecordAsWithWindows) {
