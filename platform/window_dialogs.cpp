@@ -6,9 +6,9 @@
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <algorithm>
 
+#include "platform/file_filter.h"
 #include "platform/qt_bitmap.h"
 #include "platform/window_system.h"
 #include "platform/window_system_impl.h"
@@ -28,23 +28,6 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-// The program writes filters the Windows way, "ＰＮＧ ファイル(*.PNG)" or "(*.BMP;*.DIB)".
-// Qt wants space-separated patterns and matches them case-sensitively here, so each pattern
-// is offered in both cases: a.png and A.PNG both show.
-QString ToQtFilter(const std::string& filter) {
-    QString text = QString::fromStdString(filter);
-    static const QRegularExpression patterns(QStringLiteral("^(.*)\\(([^()]*)\\)\\s*$"));
-    QRegularExpressionMatch match = patterns.match(text);
-    if (!match.hasMatch()) return text;
-    QStringList both;
-    for (const QString& pattern : match.captured(2).split(QRegularExpression("[;\\s]+"),
-                                                          Qt::SkipEmptyParts)) {
-        for (const QString& variant : {pattern.toLower(), pattern.toUpper()})
-            if (!both.contains(variant)) both << variant;
-    }
-    return match.captured(1).trimmed() + QStringLiteral(" (") + both.join(' ') + ')';
-}
-
 std::optional<std::string> RunFileDialog(QFileDialog::AcceptMode mode, const std::string& title,
                                          const std::vector<std::string>& filters,
                                          const std::string& initial) {
@@ -54,7 +37,7 @@ std::optional<std::string> RunFileDialog(QFileDialog::AcceptMode mode, const std
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
     QStringList qtFilters;
-    for (const std::string& filter : filters) qtFilters << ToQtFilter(filter);
+    for (const std::string& filter : filters) qtFilters << QString::fromStdString(DialogFilter(filter));
     if (!qtFilters.isEmpty()) dialog.setNameFilters(qtFilters);
     if (!initial.empty()) dialog.selectFile(QString::fromStdString(initial));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

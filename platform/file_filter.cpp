@@ -1,0 +1,25 @@
+#include "platform/file_filter.h"
+
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+namespace nv {
+
+std::string DialogFilter(const std::string& filter) {
+    static const QRegularExpression withPatterns(QStringLiteral("^(.*)\\(([^()]*)\\)\\s*$"));
+    static const QRegularExpression separators(QStringLiteral("[;\\s]+"));
+    QString text = QString::fromStdString(filter);
+    QRegularExpressionMatch match = withPatterns.match(text);
+    if (!match.hasMatch()) return filter;
+    QStringList patterns;
+    for (const QString& pattern : match.captured(2).split(separators, Qt::SkipEmptyParts)) {
+        for (const QString& variant : {pattern.toLower(), pattern.toUpper()})
+            if (!patterns.contains(variant)) patterns << variant;
+    }
+    if (patterns.isEmpty()) return filter;
+    QString name = match.captured(1).trimmed();
+    return (name + QStringLiteral(" (") + patterns.join(' ') + ')').trimmed().toStdString();
+}
+
+}  // namespace nv
