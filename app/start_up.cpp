@@ -17,8 +17,9 @@ namespace {
 
 Rect MainClientRect(const WindowSystem& ws) {
     const Size screen = ws.ScreenSize();
-    const int width = std::clamp(screen.width - 80, 640, 1024);
-    const int height = std::clamp(screen.height - 100, 480, 720);
+    // Never narrower than the menu bar, whose last item stands at x 780.
+    const int width = std::clamp(screen.width - 80, 800, 1024);
+    const int height = std::clamp(screen.height - 100, 560, 720);
     return {40, 40, width, height};
 }
 
@@ -134,7 +135,9 @@ void StartUp(App& app) {
     ClearPanel(app);
     ShowIntroduction(app);
 
-    while (ws.EventPending()) ws.PumpEvents(0);
+    // Deliver what the window creation queued (bounded: a busy desktop must not hold us here).
+    for (int round = 0; round < 100 && ws.EventPending(); ++round) {
+    }
     const Rect frame = ws.FrameRect(app.windows.main);
     app.loop.mainWidth = frame.width;
     app.loop.mainHeight = frame.height;

@@ -60,19 +60,22 @@ size_t RenderPage(App& app, std::span<const std::string_view> lines, size_t firs
     return next;
 }
 
+FontSpec PageTitleFont(std::string_view title) {
+    FontSpec font;
+    font.face = "ＭＳ ゴシック";
+    font.weight = !title.empty() && CharacterCount(title) <= 21 ? 700 : 400;
+    for (int points = title == "操作法概略" ? 20 : 16; points >= 1; --points) {
+        font.cellHeight = CellHeightForPoints(points);
+        if (MeasureText(font, title).width < kTitleBandWidth) break;
+    }
+    return font;
+}
+
 void DrawPageTitle(App& app) {
     PageState& page = app.page;
     const std::string title = page.pageTitle + page.pageTitleSuffix;
-    FontSpec font;
-    font.face = "ＭＳ ゴシック";
-    int points = title == "操作法概略" ? 20 : 16;
-    font.weight = !title.empty() && CharacterCount(title) <= 21 ? 700 : 400;
-    Size extent{};
-    for (;; --points) {
-        font.cellHeight = CellHeightForPoints(points);
-        extent = MeasureText(font, title);
-        if (extent.width < kTitleBandWidth || points <= 1) break;
-    }
+    const FontSpec font = PageTitleFont(title);
+    const Size extent = MeasureText(font, title);
     Bitmap& band = page.titleBitmap;
     band.Fill(kPanelColour);
     band.FillRect({0, 0, kTitleBandWidth, kTitleBandHeight}, kTitleBandColour);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/app.h"
+#include "platform/text.h"
 
 namespace nv {
 
@@ -16,6 +17,8 @@ size_t RenderPage(App& app, std::span<const std::string_view> lines, size_t firs
 // Copies the page bitmap, from row pageScroll on, into the visible rectangle.
 void ShowPage(App& app);
 void DrawPageTitle(App& app);
+// Bold up to 21 characters; 16 points (20 for "操作法概略"), less until it fits the band.
+FontSpec PageTitleFont(std::string_view title);
 void ClearPanel(App& app);
 // The sunken frame around the page rectangle and the page and title inside it.
 void DrawPanelFrame(App& app);
