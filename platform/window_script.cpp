@@ -21,7 +21,13 @@ void WindowSystem::Impl::ApplyStep(const ScriptStep& step) {
     case Kind::RightDown: rightDown = true; break;
     case Kind::RightUp: rightDown = false; break;
     case Kind::KeyDown: keysDown.insert(step.key); break;
-    case Kind::KeyUp: keysDown.erase(step.key); break;
+    case Kind::KeyUp:
+        keysDown.erase(step.key);
+        // A real release of Enter ends the press that confirmed a conversion, as in Live mode.
+        if (step.key == vk::kReturn) {
+            for (auto& [id, entry] : windows) entry->confirmingEnter = false;
+        }
+        break;
     case Kind::SetText:
         if (target) {
             SetControlText(*target, step.text);
