@@ -87,9 +87,16 @@ WindowId WindowSystem::CreateCheckBox(WindowId parent, Rect rect, const std::str
                                         &QCheckBox::clicked, ToQString(caption));
 }
 
-WindowId WindowSystem::CreateComboBox(WindowId parent, Rect rect, int changeCode) {
-    return impl_->AddControl<QComboBox>(WindowKind::ComboBox, parent, rect, changeCode,
-                                        &QComboBox::currentIndexChanged);
+WindowId WindowSystem::CreateComboBox(WindowId parent, Rect rect, int changeCode,
+                                      bool editable) {
+    const WindowId id = impl_->AddControl<QComboBox>(WindowKind::ComboBox, parent, rect,
+                                                     changeCode, &QComboBox::currentIndexChanged);
+    if (auto* box = qobject_cast<QComboBox*>(impl_->WidgetOf(id))) {
+        box->setEditable(editable);
+        // Typed text is the program's to keep: Enter must not append it to the list.
+        if (editable) box->setInsertPolicy(QComboBox::NoInsert);
+    }
+    return id;
 }
 
 // ---- text, state, items -------------------------------------------------------------------------
@@ -114,7 +121,10 @@ void WindowSystem::Impl::SetControlText(WindowEntry& entry, const std::string& t
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(value);
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        combo->setCurrentIndex(combo->findText(value));
+        if (combo->isEditable())
+            combo->setEditText(value);
+        else
+            combo->setCurrentIndex(combo->findText(value));
     } else {
         widget->setWindowTitle(value);
     }

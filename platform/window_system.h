@@ -148,7 +148,8 @@ public:
     WindowId CreateButton(WindowId parent, Rect rect, const std::string& caption, int pressCode);
     WindowId CreateCheckBox(WindowId parent, Rect rect, const std::string& caption,
                             int toggleCode);
-    WindowId CreateComboBox(WindowId parent, Rect rect, int changeCode);
+    // An `editable` combo box also takes typed text (SetText and Text then work on that text).
+    WindowId CreateComboBox(WindowId parent, Rect rect, int changeCode, bool editable = false);
     // `face` is a program face name; size in points.
     void SetControlFont(WindowId control, const std::string& face, int points, bool bold = false);
     void SetText(WindowId control, const std::string& text);  // edit text or caption; no event
