@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QUrl>
+#include <algorithm>
 
 #include "platform/qt_bitmap.h"
 
@@ -60,10 +61,13 @@ void SurfaceWidget::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void SurfaceWidget::dropEvent(QDropEvent* event) {
+    if (!entry_.dropCode) return;
+    // Only files on this machine can be opened; links to elsewhere are not a file drop.
     const QList<QUrl> urls = event->mimeData()->urls();
-    if (!entry_.dropCode || urls.isEmpty()) return;
+    auto local = std::find_if(urls.begin(), urls.end(), [](const QUrl& u) { return u.isLocalFile(); });
+    if (local == urls.end()) return;
     event->acceptProposedAction();
-    events_.FileDropped(entry_, urls.front().toLocalFile().toStdString());
+    events_.FileDropped(entry_, local->toLocalFile().toStdString());
 }
 
 void ResizeSurface(Bitmap& surface, Size size, Colour back) {

@@ -42,17 +42,28 @@ Bitmap WindowSystem::GrabScreen(Rect screen) const {
     if (screen.width <= 0 || screen.height <= 0) return {};
     if (impl_->mode == Mode::Scripted) return impl_->ComposeOwnWindows(screen);
     QScreen* primary = QGuiApplication::primaryScreen();
-    if (!primary) return {};
+    Bitmap shot(screen.width, screen.height, 0);
+    if (!primary || shot.Empty()) return shot;
+    // The X server refuses a grab that reaches past the screen; grab what is on it and leave
+    // the rest black, so the caller always gets the size it asked for.
+    QRect desktop = primary->virtualGeometry();
+    Rect onScreen =
+        Intersect(screen, {desktop.x(), desktop.y(), desktop.width(), desktop.height()});
+    if (onScreen.width == 0) return shot;
     QImage grabbed =
-        primary->grabWindow(0, screen.x, screen.y, screen.width, screen.height).toImage();
-    return BitmapFromImage(grabbed).value_or(Bitmap());
+        primary->grabWindow(0, onScreen.x, onScreen.y, onScreen.width, onScreen.height).toImage();
+    if (std::optional<Bitmap> pixels = BitmapFromImage(grabbed))
+        shot.CopyFrom(*pixels, {0, 0, pixels->Width(), pixels->Height()}, onScreen.x - screen.x,
+                      onScreen.y - screen.y);
+    return shot;
 }
 
 FrameMetrics WindowSystem::Metrics() const {
     FrameMetrics metrics;
-    // Frame sizes are known only once a window manager has framed one of our windows.
-    for (const WindowEntry* top : impl_->TopLevelsBottomUp()) {
-        if (!top->widget->isVisible() || top->kind != WindowKind::TopLevel) continue;
+    // Frame sizes are known only once a window manager has framed one of our windows; the
+    // first window made (the main window) is the one asked.
+    for (const auto& [id, top] : impl_->windows) {
+        if (top->kind != WindowKind::TopLevel || !top->widget->isVisible()) continue;
         QRect frame = top->widget->frameGeometry();
         QRect client = top->widget->geometry();
         metrics.frameWidth = std::max(0, client.x() - frame.x());

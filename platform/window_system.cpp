@@ -78,6 +78,9 @@ WindowId WindowSystem::Impl::OwnerOf(const QWidget* widget) const {
     for (; widget; widget = widget->parentWidget()) {
         auto it = byWidget.find(widget);
         if (it != byWidget.end()) return it->second;
+        // A dialog, popup menu or combo list owned by one of our windows is a window of its
+        // own: the pointer over it is not over ours.
+        if (widget->isWindow()) break;
     }
     return kNoWindow;
 }
