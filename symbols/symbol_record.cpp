@@ -26,12 +26,111 @@ const KindEntry& KindAt(int kind) {
     return (kind >= 1 && kind <= 7) ? kKinds[size_t(kind)] : kKinds[0];
 }
 
-void WriteTextField(ByteWriter& out, std::string_view utf8, size_t fieldBytes) {
-    out.FixedString(FitToField(utf8, fieldBytes), fieldBytes);
+// One description of each layout serves both directions: the fields are listed once, in
+// order, and walked with a writer or a reader, so writing and reading cannot drift apart.
+struct FieldWriter {
+    ByteWriter& out;
+    void U8(uint8_t v) { out.U8(v); }
+    void I16(int16_t v) { out.I16(v); }
+    void I32(int32_t v) { out.I32(v); }
+    void U32(uint32_t v) { out.U32(v); }
+    void F32(float v) { out.F32(v); }
+    void Text(const std::string& utf8, size_t field) {
+        out.FixedString(FitToField(utf8, field), field);
+    }
+    void Unused(size_t n) { out.Zeros(n); }  // padding, and handles of the writing process
+};
+
+struct FieldReader {
+    ByteReader& in;
+    void U8(uint8_t& v) { v = in.U8(); }
+    void I16(int16_t& v) { v = in.I16(); }
+    void I32(int32_t& v) { v = in.I32(); }
+    void U32(uint32_t& v) { v = in.U32(); }
+    void F32(float& v) { v = in.F32(); }
+    void Text(std::string& utf8, size_t field) { utf8 = FromCp932(in.FixedString(field)); }
+    void Unused(size_t n) { in.Bytes(n); }
+};
+
+constexpr auto ElementHeaderFields = [](auto& io, auto& h) {
+    io.U8(h.elementKind);
+    io.I32(h.elementSize);
+    io.I16(h.elementX);
+    io.I16(h.elementY);
+    io.I16(h.elementWidth);
+    io.I16(h.elementHeight);
+    io.U8(h.sourceKind);
+    io.I16(h.sourceItem);
+};
+
+constexpr auto TextSpecFields = [](auto& io, auto& s) {
+    io.Text(s.text, kTextField);
+    io.F32(s.fontSize);
+    io.I16(s.weight);
+    io.I16(s.italic);
+    io.I16(s.underline);
+    io.I16(s.strikeOut);
+    io.Text(s.fontName, kFontNameField);
+    io.U8(s.pointSize);
+    io.U8(s.charSet);
+    io.U8(s.reserved);
+};
+
+constexpr auto SymbolStateFields = [](auto& io, auto& s) {
+    io.U32(s.textColor);
+    io.U32(s.backColor);
+    io.U8(s.windowSizeOnly);
+    io.U8(s.flag9);
+    io.U8(s.stretchMode);
+    io.U8(s.lineWidth);
+    io.U8(s.antialias);
+    io.U8(s.flag13);
+    io.Unused(2);
+    io.I16(s.marginLeft);
+    io.I16(s.marginTop);
+    io.I16(s.bitmapWidth);
+    io.I16(s.bitmapHeight);
+    io.I16(s.marginRight);
+    io.I16(s.marginBottom);
+    io.Unused(8);  // dataHeap, data
+    io.U8(s.boldFlag);
+    io.Unused(3);
+};
+
+constexpr auto SymbolRecordFields = [](auto& io, auto& r) {
+    io.U8(r.kind);
+    io.I16(r.elementCount);
+    io.U8(r.fileNameIndex);
+    io.Text(r.symbolName, kSymbolNameField);
+    io.U8(r.libraryFlag0);
+    io.Text(r.kindName, kKindNameField);
+    io.I32(r.windowLeft);
+    io.I32(r.windowTop);
+    io.I16(r.windowWidth);
+    io.I16(r.windowHeight);
+    for (auto& state : r.states) SymbolStateFields(io, state);
+    io.I32(r.dataSize);
+    for (auto& b : r.libraryBytes) io.U8(b);
+    io.I16(r.hasImage);
+    io.I16(r.rotationAngle);
+    io.Unused(8);  // snapshotHeap, snapshotData
+    io.I32(r.snapshotWidth);
+    io.I32(r.snapshotHeight);
+    io.I16(r.imageField);
+};
+
+template <class T, class Fields>
+void WriteFields(ByteWriter& out, const T& value, Fields fields) {
+    FieldWriter io{out};
+    fields(io, value);
 }
 
-std::string ReadTextField(ByteReader& in, size_t fieldBytes) {
-    return FromCp932(in.FixedString(fieldBytes));
+template <class T, class Fields>
+T ReadFields(ByteReader& in, Fields fields) {
+    T value;
+    FieldReader io{in};
+    fields(io, value);
+    return value;
 }
 
 }  // namespace
@@ -46,148 +145,28 @@ std::string FitToField(std::string_view utf8, size_t fieldBytes) {
     return cp932;
 }
 
-void WriteElementHeader(ByteWriter& out, const ElementHeader& h) {
-    out.U8(h.elementKind);
-    out.I32(h.elementSize);
-    out.I16(h.elementX);
-    out.I16(h.elementY);
-    out.I16(h.elementWidth);
-    out.I16(h.elementHeight);
-    out.U8(h.sourceKind);
-    out.I16(h.sourceItem);
+void WriteElementHeader(ByteWriter& out, const ElementHeader& header) {
+    WriteFields(out, header, ElementHeaderFields);
 }
-
 ElementHeader ReadElementHeader(ByteReader& in) {
-    ElementHeader h;
-    h.elementKind = in.U8();
-    h.elementSize = in.I32();
-    h.elementX = in.I16();
-    h.elementY = in.I16();
-    h.elementWidth = in.I16();
-    h.elementHeight = in.I16();
-    h.sourceKind = in.U8();
-    h.sourceItem = in.I16();
-    return h;
+    return ReadFields<ElementHeader>(in, ElementHeaderFields);
 }
 
-void WriteTextSpec(ByteWriter& out, const TextSpec& s) {
-    WriteTextField(out, s.text, kTextField);
-    out.F32(s.fontSize);
-    out.I16(s.weight);
-    out.I16(s.italic);
-    out.I16(s.underline);
-    out.I16(s.strikeOut);
-    WriteTextField(out, s.fontName, kFontNameField);
-    out.U8(s.pointSize);
-    out.U8(s.charSet);
-    out.U8(s.reserved);
-}
+void WriteTextSpec(ByteWriter& out, const TextSpec& spec) { WriteFields(out, spec, TextSpecFields); }
+TextSpec ReadTextSpec(ByteReader& in) { return ReadFields<TextSpec>(in, TextSpecFields); }
 
-TextSpec ReadTextSpec(ByteReader& in) {
-    TextSpec s;
-    s.text = ReadTextField(in, kTextField);
-    s.fontSize = in.F32();
-    s.weight = in.I16();
-    s.italic = in.I16();
-    s.underline = in.I16();
-    s.strikeOut = in.I16();
-    s.fontName = ReadTextField(in, kFontNameField);
-    s.pointSize = in.U8();
-    s.charSet = in.U8();
-    s.reserved = in.U8();
-    return s;
+void WriteSymbolState(ByteWriter& out, const SymbolState& state) {
+    WriteFields(out, state, SymbolStateFields);
 }
-
-void WriteSymbolState(ByteWriter& out, const SymbolState& s) {
-    out.U32(s.textColor);
-    out.U32(s.backColor);
-    out.U8(s.windowSizeOnly);
-    out.U8(s.flag9);
-    out.U8(s.stretchMode);
-    out.U8(s.lineWidth);
-    out.U8(s.antialias);
-    out.U8(s.flag13);
-    out.Zeros(2);
-    out.I16(s.marginLeft);
-    out.I16(s.marginTop);
-    out.I16(s.bitmapWidth);
-    out.I16(s.bitmapHeight);
-    out.I16(s.marginRight);
-    out.I16(s.marginBottom);
-    out.U32(0);  // dataHeap
-    out.U32(0);  // data
-    out.U8(s.boldFlag);
-    out.Zeros(3);
-}
-
 SymbolState ReadSymbolState(ByteReader& in) {
-    SymbolState s;
-    s.textColor = in.U32();
-    s.backColor = in.U32();
-    s.windowSizeOnly = in.U8();
-    s.flag9 = in.U8();
-    s.stretchMode = in.U8();
-    s.lineWidth = in.U8();
-    s.antialias = in.U8();
-    s.flag13 = in.U8();
-    in.Bytes(2);
-    s.marginLeft = in.I16();
-    s.marginTop = in.I16();
-    s.bitmapWidth = in.I16();
-    s.bitmapHeight = in.I16();
-    s.marginRight = in.I16();
-    s.marginBottom = in.I16();
-    in.Bytes(8);  // heap handle and data pointer of another process
-    s.boldFlag = in.U8();
-    in.Bytes(3);
-    return s;
+    return ReadFields<SymbolState>(in, SymbolStateFields);
 }
 
-void WriteSymbolRecord(ByteWriter& out, const SymbolRecord& r) {
-    out.U8(r.kind);
-    out.I16(r.elementCount);
-    out.U8(r.fileNameIndex);
-    WriteTextField(out, r.symbolName, kSymbolNameField);
-    out.U8(r.libraryFlag0);
-    WriteTextField(out, r.kindName, kKindNameField);
-    out.I32(r.windowLeft);
-    out.I32(r.windowTop);
-    out.I16(r.windowWidth);
-    out.I16(r.windowHeight);
-    for (const SymbolState& state : r.states) WriteSymbolState(out, state);
-    out.I32(r.dataSize);
-    out.Bytes(r.libraryBytes);
-    out.I16(r.hasImage);
-    out.I16(r.rotationAngle);
-    out.U32(0);  // snapshotHeap
-    out.U32(0);  // snapshotData
-    out.I32(r.snapshotWidth);
-    out.I32(r.snapshotHeight);
-    out.I16(r.imageField);
+void WriteSymbolRecord(ByteWriter& out, const SymbolRecord& record) {
+    WriteFields(out, record, SymbolRecordFields);
 }
-
 SymbolRecord ReadSymbolRecord(ByteReader& in) {
-    SymbolRecord r;
-    r.kind = in.U8();
-    r.elementCount = in.I16();
-    r.fileNameIndex = in.U8();
-    r.symbolName = ReadTextField(in, kSymbolNameField);
-    r.libraryFlag0 = in.U8();
-    r.kindName = ReadTextField(in, kKindNameField);
-    r.windowLeft = in.I32();
-    r.windowTop = in.I32();
-    r.windowWidth = in.I16();
-    r.windowHeight = in.I16();
-    for (SymbolState& state : r.states) state = ReadSymbolState(in);
-    r.dataSize = in.I32();
-    for (uint8_t& b : r.libraryBytes) b = in.U8();
-    r.hasImage = in.I16();
-    r.rotationAngle = in.I16();
-    in.Bytes(8);  // snapshot heap and pointer
-    r.snapshotWidth = in.I32();
-    r.snapshotHeight = in.I32();
-    r.imageField = in.I16();
-    return r;
+    return ReadFields<SymbolRecord>(in, SymbolRecordFields);
 }
 
 std::vector<uint8_t> SymbolRecordBytes(const SymbolRecord& record) {
