@@ -10,6 +10,20 @@ constexpr Colour kWhite = Rgb(255, 255, 255);
 constexpr Colour kRed = Rgb(255, 0, 0);
 constexpr Colour kBlue = Rgb(0, 0, 255);
 
+struct ParentAndChild {
+    WindowId main;
+    WindowId child;
+};
+
+// A shown white top-level window with one shown child (`child` in the parent's client).
+ParentAndChild ShowWithChild(WindowSystem& ws, Rect main, Rect child, Colour childBack) {
+    ParentAndChild made{ws.CreateTopLevel("main", main, kWhite), kNoWindow};
+    made.child = ws.CreateChild(made.main, child, childBack);
+    ws.Show(made.main);
+    ws.Show(made.child);
+    return made;
+}
+
 TEST(WindowSurface, DrawingIsKeptAndReadBackThroughTheWindow) {
     WindowSystem ws(Mode::Scripted);
     WindowId main = ws.CreateTopLevel("main", {100, 50, 40, 30}, kWhite);
@@ -27,10 +41,7 @@ TEST(WindowSurface, DrawingIsKeptAndReadBackThroughTheWindow) {
 
 TEST(WindowSurface, ResizeKeepsContentAndClearsNewAreaToBackColour) {
     WindowSystem ws(Mode::Scripted);
-    WindowId main = ws.CreateTopLevel("main", {0, 0, 10, 10}, kWhite);
-    WindowId child = ws.CreateChild(main, {2, 2, 4, 4}, kBlue);
-    ws.Show(main);
-    ws.Show(child);
+    WindowId child = ShowWithChild(ws, {0, 0, 10, 10}, {2, 2, 4, 4}, kBlue).child;
     ws.Surface(child).Fill(kRed);
 
     ws.SetClientSize(child, 6, 3);
@@ -91,11 +102,8 @@ TEST(WindowSurface, HandlesAreNeverReusedAndDestroyTakesTheChildren) {
 
 TEST(WindowSurface, GrabScreenCompositesOwnWindowsClippedToParents) {
     WindowSystem ws(Mode::Scripted);
-    WindowId main = ws.CreateTopLevel("main", {10, 10, 20, 20}, kWhite);
-    // Sticks out past the parent's right edge: that part must not show.
-    WindowId child = ws.CreateChild(main, {15, 0, 10, 10}, kRed);
-    ws.Show(main);
-    ws.Show(child);
+    // The child sticks out past the parent's right edge: that part must not show.
+    ShowWithChild(ws, {10, 10, 20, 20}, {15, 0, 10, 10}, kRed);
 
     Bitmap shot = ws.GrabScreen({0, 0, 40, 40});
     EXPECT_EQ(shot.Pixel(5, 5), 0u);        // no window there
