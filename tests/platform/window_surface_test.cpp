@@ -103,13 +103,20 @@ TEST(WindowSurface, HandlesAreNeverReusedAndDestroyTakesTheChildren) {
 TEST(WindowSurface, GrabScreenCompositesOwnWindowsClippedToParents) {
     WindowSystem ws(Mode::Scripted);
     // The child sticks out past the parent's right edge: that part must not show.
-    ShowWithChild(ws, {10, 10, 20, 20}, {15, 0, 10, 10}, kRed);
+    ParentAndChild made = ShowWithChild(ws, {10, 10, 20, 20}, {15, 0, 10, 10}, kRed);
+    // Overlaps the first child's lower half; made later, so it is on top until that is raised.
+    WindowId later = ws.CreateChild(made.main, {15, 5, 3, 3}, kBlue);
+    ws.Show(later);
 
     Bitmap shot = ws.GrabScreen({0, 0, 40, 40});
     EXPECT_EQ(shot.Pixel(5, 5), 0u);        // no window there
     EXPECT_EQ(shot.Pixel(12, 25), kWhite);  // main
     EXPECT_EQ(shot.Pixel(26, 12), kRed);    // child, inside main
     EXPECT_EQ(shot.Pixel(31, 12), 0u);      // child beyond main's client
+    EXPECT_EQ(shot.Pixel(26, 16), kBlue);   // the later child over the earlier
+
+    ws.Activate(made.child);
+    EXPECT_EQ(ws.GrabScreen({0, 0, 40, 40}).Pixel(26, 16), kRed);
 }
 
 }  // namespace
