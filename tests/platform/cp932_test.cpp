@@ -36,6 +36,9 @@ TEST(Cp932, LookAlikesStoreTheSameBytesAndReadBackAsOneForm) {
         {"−", "－"},
         {"‖", "∥"},
         {"¬", "￢"},
+        {"—", "―"},
+        {"¢", "￠"},
+        {"£", "￡"},
     };
     for (auto& pair : pairs) {
         SCOPED_TRACE(pair[0]);
