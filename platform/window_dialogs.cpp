@@ -109,7 +109,13 @@ std::optional<FontSpec> WindowSystem::ChooseFont(const FontSpec& initial) {
         return TakeAnswer<std::optional<FontSpec>>(impl_->fontAnswers, std::nullopt);
     QString installed = QString::fromStdString(InstalledFamilyFor(initial.face));
     QFont start(installed);
-    start.setPixelSize(std::max(1, initial.cellHeight));
+    // The dialog speaks in em sizes, the program in cell heights: start from the largest size
+    // whose cell fits, so that accepting the dialog unchanged gives the same height back.
+    int pixelSize = std::max(1, initial.cellHeight);
+    for (start.setPixelSize(pixelSize); pixelSize > 1; start.setPixelSize(--pixelSize)) {
+        QFontMetrics metrics(start);
+        if (metrics.ascent() + metrics.descent() <= initial.cellHeight) break;
+    }
     start.setWeight(QFont::Weight(initial.weight));
     start.setItalic(initial.italic);
     start.setUnderline(initial.underline);
@@ -124,7 +130,7 @@ std::optional<FontSpec> WindowSystem::ChooseFont(const FontSpec& initial) {
     if (family != installed) spec.face = family.toStdString();
     QFontMetrics metrics(chosen);
     spec.cellHeight = metrics.ascent() + metrics.descent();
-    spec.weight = chosen.bold() ? 700 : 400;
+    spec.weight = int(chosen.weight());  // Qt 6 weights are the same 100..900 scale
     spec.italic = chosen.italic();
     spec.underline = chosen.underline();
     spec.strikeOut = chosen.strikeOut();
