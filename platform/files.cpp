@@ -15,6 +15,8 @@
 #include <fstream>
 #include <limits>
 
+#include "platform/window_system.h"
+
 namespace nv {
 
 namespace fs = std::filesystem;
@@ -71,6 +73,27 @@ std::string WithTrailingSlash(std::string folder) {
 std::string EnvironmentValue(const char* name) {
     const char* value = std::getenv(name);
     return value ? std::string(value) : std::string();
+}
+
+std::vector<std::vector<std::string>>& Launches() {
+    static std::vector<std::vector<std::string>> launches;
+    return launches;
+}
+
+bool Scripted() { return PlatformRuntime::CurrentMode() == Mode::Scripted; }
+
+// Tests drive the program in Scripted mode and must not open viewers or editors on the
+// machine that runs them, so there a launch is only written down.
+bool Launch(const QString& program, const std::vector<std::string>& arguments) {
+    if (Scripted()) {
+        std::vector<std::string> launch = {program.toStdString()};
+        launch.insert(launch.end(), arguments.begin(), arguments.end());
+        Launches().push_back(std::move(launch));
+        return true;
+    }
+    QStringList list;
+    for (const std::string& argument : arguments) list << QString::fromStdString(argument);
+    return QProcess::startDetached(program, list);
 }
 
 }  // namespace
@@ -164,16 +187,17 @@ std::string ExecutableFolder() {
 bool ShellOpen(const std::string& path) {
     if (!FileExists(path)) return false;
     QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (!opener.isEmpty()) return QProcess::startDetached(opener, {QString::fromStdString(path)});
+    if (!opener.isEmpty()) return Launch(opener, {path});
+    if (Scripted()) return Launch(QStringLiteral("desktop-default"), {path});
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
 bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) {
     QString found = QStandardPaths::findExecutable(QString::fromStdString(program));
     if (found.isEmpty()) return false;
-    QStringList list;
-    for (const std::string& argument : arguments) list << QString::fromStdString(argument);
-    return QProcess::startDetached(found, list);
+    return Launch(found, arguments);
 }
+
+const std::vector<std::vector<std::string>>& ScriptedLaunches() { return Launches(); }
 
 }  // namespace nv

@@ -24,5 +24,8 @@ std::string ExecutableFolder();
 bool ShellOpen(const std::string& path);
 // Starts a program found on PATH, detached; false when it is not installed or did not start.
 bool StartProgram(const std::string& program, const std::vector<std::string>& arguments);
+// In Scripted mode nothing is started: ShellOpen and StartProgram check as usual and record
+// each launch they would make (the program's path, then its arguments) here instead.
+const std::vector<std::vector<std::string>>& ScriptedLaunches();
 
 }  // namespace nv

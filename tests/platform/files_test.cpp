@@ -111,10 +111,25 @@ TEST(Folders, ExecutableFolderHoldsThisTestProgram) {
     EXPECT_TRUE(fs::exists(folder + "platform_tests"));
 }
 
-TEST(Programs, MissingProgramsAndDocumentsAreReported) {
+TEST(Programs, LaunchesAreCheckedAndOnlyRecordedWhenScripted) {
+    const size_t before = ScriptedLaunches().size();
     EXPECT_FALSE(StartProgram("notavista-no-such-program", {}));
     EXPECT_FALSE(ShellOpen(UserDataFolder() + "no-such-document.png"));
-    EXPECT_TRUE(StartProgram("true", {"ignored argument"}));
+    EXPECT_EQ(ScriptedLaunches().size(), before);
+
+    EXPECT_TRUE(StartProgram("true", {"an argument"}));
+    ASSERT_EQ(ScriptedLaunches().size(), before + 1);
+    const std::vector<std::string>& launch = ScriptedLaunches().back();
+    ASSERT_EQ(launch.size(), 2u);
+    EXPECT_TRUE(launch[0].ends_with("/true"));
+    EXPECT_EQ(launch[1], "an argument");
+
+    std::string document = UserDataFolder() + "open-me.png";
+    ASSERT_TRUE(WriteFileAtomically(document, std::vector<uint8_t>{1}));
+    EXPECT_TRUE(ShellOpen(document));
+    ASSERT_EQ(ScriptedLaunches().size(), before + 2);
+    EXPECT_EQ(ScriptedLaunches().back().back(), document);
+    DeleteFile(document);
 }
 
 }  // namespace
