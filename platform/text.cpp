@@ -32,21 +32,21 @@ struct ResolvedFont {
 
 using FontKey = std::tuple<std::string, int, int, bool, bool, bool, bool>;
 
-FontKey KeyOf(const FontSpec& spec) {
-    return {spec.face,      spec.cellHeight, spec.weight, spec.italic,
-            spec.underline, spec.strikeOut,  spec.smooth};
+FontKey KeyOf(const FontSpec& request) {
+    return {request.face,      request.cellHeight, request.weight, request.italic,
+            request.underline, request.strikeOut,  request.smooth};
 }
 
 // Every symbol, palette cell and axis label draws text, mostly in a handful of fonts, and
 // resolving a font's pixel size takes several metric queries: keep what was resolved.
 class FontCache {
   public:
-    const ResolvedFont& Get(const FontSpec& spec) {
-        FontKey key = KeyOf(spec);
+    const ResolvedFont& Get(const FontSpec& request) {
+        FontKey key = KeyOf(request);
         auto found = fonts_.find(key);
         if (found != fonts_.end()) return found->second;
         if (fonts_.size() >= kCapacity) fonts_.clear();
-        return fonts_.emplace(std::move(key), Resolve(spec)).first->second;
+        return fonts_.emplace(std::move(key), Resolve(request)).first->second;
     }
     void Clear() { fonts_.clear(); }
 
@@ -61,19 +61,20 @@ class FontCache {
     // Not every cell height is reachable with an integer pixel size, so take the largest
     // pixel size whose cell does not exceed the wanted height (the smallest size when even
     // that is too tall).
-    static ResolvedFont Resolve(const FontSpec& spec) {
-        int wanted = std::clamp(spec.cellHeight, 1, kLargestCell);
-        QFont font(QString::fromStdString(InstalledFamilyFor(spec.face)));
-        font.setWeight(QFont::Weight(spec.weight <= 0 ? 400 : std::clamp(spec.weight, 1, 1000)));
-        font.setItalic(spec.italic);
-        font.setUnderline(spec.underline);
-        font.setStrikeOut(spec.strikeOut);
+    static ResolvedFont Resolve(const FontSpec& request) {
+        int wanted = std::clamp(request.cellHeight, 1, kLargestCell);
+        QFont font(QString::fromStdString(InstalledFamilyFor(request.face)));
+        font.setWeight(
+            QFont::Weight(request.weight <= 0 ? 400 : std::clamp(request.weight, 1, 1000)));
+        font.setItalic(request.italic);
+        font.setUnderline(request.underline);
+        font.setStrikeOut(request.strikeOut);
         // Grey edges only: coloured sub-pixel fringes would end up in saved pictures. Full
         // hinting fits glyphs to whole pixels, as the program's small text expects, and
         // keeps drawing the same on every platform plugin.
-        font.setStyleStrategy(
-            spec.smooth ? QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias)
-                        : QFont::NoAntialias);
+        font.setStyleStrategy(request.smooth ? QFont::StyleStrategy(QFont::PreferAntialias |
+                                                                    QFont::NoSubpixelAntialias)
+                                             : QFont::NoAntialias);
         font.setHintingPreference(QFont::PreferFullHinting);
 
         auto cellAt = [&font](int pixelSize) {

@@ -14,10 +14,10 @@ constexpr Colour kBack = Rgb(255, 255, 255);
 constexpr Colour kFore = Rgb(0, 0, 0);
 
 FontSpec Font(const char* face, int cellHeight) {
-    FontSpec spec;
-    spec.face = face;
-    spec.cellHeight = cellHeight;
-    return spec;
+    FontSpec request;
+    request.face = face;
+    request.cellHeight = cellHeight;
+    return request;
 }
 
 std::set<Colour> ColoursIn(const Bitmap& b, Rect r) {
