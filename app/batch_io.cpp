@@ -1,0 +1,75 @@
+#include "app/batch_io.h"
+
+#include <charconv>
+
+#include "graph/formula.h"
+#include "imageio/save_symbol.h"
+
+namespace nv {
+
+namespace {
+
+// A message quotes what the user gave (a path, an option); a line break in it must not split
+// the one line a script reads.
+std::string OneLine(std::string_view message) {
+    std::string line(message);
+    for (char& c : line)
+        if (c == '\n' || c == '\r') c = ' ';
+    return line;
+}
+
+}  // namespace
+
+int BatchIo::Usage(std::string_view message) const {
+    err << "notavista " << command << ": " << OneLine(message) << '\n';
+    return kExitUsage;
+}
+
+int BatchIo::Failure(std::string_view message) const {
+    err << "notavista " << command << ": " << OneLine(message) << '\n';
+    return kExitFailed;
+}
+
+int BatchIo::FormulaFailure(int code, char offendingChar) const {
+    err << "error " << code << ": " << graph::FormulaErrorMessage(code, offendingChar) << '\n';
+    return kExitFailed;
+}
+
+std::string FormatNumber(float value) {
+    char text[32];
+    const auto result =
+        std::to_chars(text, text + sizeof text, double(value), std::chars_format::general, 9);
+    return std::string(text, result.ptr);
+}
+
+std::optional<int> CheckArgs(const BatchIo& io, const ParsedArgs& args, std::string_view help,
+                             size_t minPositional, size_t maxPositional) {
+    if (!args.error.empty()) return io.Usage(args.error);
+    if (args.help) {
+        io.out << help;
+        return kExitOk;
+    }
+    if (args.positional.size() < minPositional)
+        return io.Usage("引数が足りません（notavista " + std::string(io.command) +
+                        " --help を参照）。");
+    if (args.positional.size() > maxPositional)
+        return io.Usage("余分な引数があります: " + args.positional[maxPositional]);
+    return std::nullopt;
+}
+
+std::string OutputProblem(const ParsedArgs& args) {
+    const std::string* path = args.Value("-o");
+    if (!path || path->empty()) return "保存先を -o FILE で指定して下さい。";
+    if (!ImageFormatForExtension(SplitSavePath(*path).extension))
+        return std::string(kNoExtensionText) + "（.bmp .dib .jpg .jpeg .png .gif）";
+    return {};
+}
+
+int SaveForBatch(const BatchIo& io, SymbolRecord& record, const Bitmap& bitmap,
+                 const std::string& path) {
+    const SaveError error = SaveSymbol(record, bitmap, path);
+    if (error == SaveError::None) return kExitOk;
+    return io.Failure(std::string(SaveErrorText(error)) + " " + path);
+}
+
+}  // namespace nv

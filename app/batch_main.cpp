@@ -1,0 +1,82 @@
+#include "app/batch_main.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/batch_eval.h"
+#include "app/batch_info.h"
+#include "app/batch_io.h"
+#include "app/batch_plot.h"
+#include "app/batch_text.h"
+#include "platform/window_system.h"
+
+namespace nv {
+
+namespace {
+
+constexpr std::string_view kHelp =
+    "使い方: notavista [COMMAND ...]\n"
+    "  引数なしで起動するとデスクトップのプログラムになります。コマンドを付けると\n"
+    "  ウィンドウを開かずに（ディスプレイなしで）次の処理をします:\n"
+    "  text TEXT -o FILE [...]     文字の記号を画像と記号ファイル（.sym）に保存\n"
+    "  plot FORMULA -o FILE [...]  数式のグラフを画像と記号ファイル（.sym）に保存\n"
+    "  eval EXPRESSION [x=V ...]   式の値を計算して表示\n"
+    "  info FILE                   記号ファイル（.sym）の中身を表示\n"
+    "  notavista COMMAND --help で各コマンドの説明を表示します。\n"
+    "終了コード: 0 成功、1 処理の失敗（数式の誤り、ファイル）、2 引数の誤り\n";
+
+struct Command {
+    std::string_view name;
+    int (*run)(const BatchIo&, std::span<const std::string>);
+    bool needsRuntime;  // fonts and image codecs come from the window system's runtime
+};
+
+constexpr std::array<Command, 4> kCommands = {{
+    {"text", RunTextCommand, true},
+    {"plot", RunPlotCommand, true},
+    {"eval", RunEvalCommand, false},
+    {"info", RunInfoCommand, false},
+}};
+
+}  // namespace
+
+int RunBatchCommand(int argc, char** argv) {
+    const std::string name = argc > 1 ? argv[1] : "";
+    const std::vector<std::string> args(argv + std::min(argc, 2), argv + argc);
+    if (name == "--help" || name == "-h" || name == "help") {
+        std::cout << kHelp;
+        return kExitOk;
+    }
+    const auto command = std::find_if(kCommands.begin(), kCommands.end(),
+                                      [&](const Command& c) { return c.name == name; });
+    if (command == kCommands.end()) {
+        std::cerr << "notavista: 知らないコマンドです: " << name
+                  << "（notavista --help を参照）\n";
+        return kExitUsage;
+    }
+
+    // The offscreen runtime gives fonts and codecs without a display. It sees none of the
+    // command's arguments, which the window system would otherwise take for its own options.
+    int runtimeArgc = 1;
+    std::array<char*, 2> runtimeArgv = {argv[0], nullptr};
+    std::optional<PlatformRuntime> runtime;
+    if (command->needsRuntime) {
+        // The window system's own warnings (a missing runtime folder and the like) would mix
+        // into the one-line messages a script reads; a rule the user set is left alone.
+        setenv("QT_LOGGING_RULES", "*.warning=false", 0);
+        runtime.emplace(Mode::Scripted, runtimeArgc, runtimeArgv.data());
+    }
+
+    const BatchIo io{std::cout, std::cerr, command->name};
+    const int code = command->run(io, args);
+    std::cout.flush();
+    return code;
+}
+
+}  // namespace nv
