@@ -1,7 +1,8 @@
 #include "symbols/symbol_registry.h"
 
-#include <cassert>
+#include <algorithm>
 #include <new>
+#include <stdexcept>
 
 #include "platform/files.h"
 
@@ -40,7 +41,9 @@ SymbolRegistry::SymbolRegistry(SymbolHost hostIn)
     : host(std::move(hostIn)), slots(kFirstUserSymbol) {}
 
 SymbolSlot& SymbolRegistry::Slot(int index) {
-    assert(index >= 0 && index <= kMaxSymbolIndex);
+    // A caller's bug, not the user's: it goes to the program-wide handler instead of growing
+    // the table without bound.
+    if (index < 0 || index > kMaxSymbolIndex) throw std::out_of_range("symbol index");
     if (size_t(index) >= slots.size()) slots.resize(size_t(index) + 1);
     return slots[size_t(index)];
 }
@@ -184,8 +187,9 @@ std::optional<TextRenderInputs> LoadTextSpec(const SymbolRegistry& registry, int
 
 int FindSymbolByWindow(const SymbolRegistry& registry, WindowId window) {
     if (window == kNoWindow) return 0;
-    for (int i = kFirstUserSymbol; i < registry.nextSymbolIndex; ++i)
-        if (registry.IsLive(i) && registry.slots[size_t(i)].window == window) return i;
+    const int end = std::min(registry.nextSymbolIndex, int(registry.slots.size()));
+    for (int i = kFirstUserSymbol; i < end; ++i)
+        if (registry.slots[size_t(i)].window == window && registry.IsLive(i)) return i;
     return 0;
 }
 

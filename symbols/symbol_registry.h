@@ -71,7 +71,8 @@ struct SymbolRegistry {
     Colour defaultTextColor = 0x000000;
     Colour defaultBackColor = 0xFFFFFF;
 
-    // The slot of `index`, growing the table when needed. Asserts 0 <= index <= kMaxSymbolIndex.
+    // The slot of `index`, growing the table when needed; std::out_of_range outside
+    // 0..kMaxSymbolIndex.
     SymbolSlot& Slot(int index);
     SymbolRecord& Record(int index) { return Slot(index).record; }
     bool IsLive(int index) const;

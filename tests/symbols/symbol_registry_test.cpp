@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <new>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/window_system.h"
@@ -218,7 +219,10 @@ TEST_F(RegistryTest, TextWithoutInkMakesNoSymbol) {
 TEST_F(RegistryTest, TablesGrowToTheLastIndexThenCreatingIsRefused) {
     const int beeps = ws.BeepCount();
     registry.nextSymbolIndex = kMaxSymbolIndex;
+    EXPECT_EQ(FindSymbolByWindow(registry, 12345), 0);  // slots below were never made
     EXPECT_EQ(NewTextSymbol(registry, "z"), kMaxSymbolIndex);
+    EXPECT_EQ(FindSymbolByWindow(registry, registry.Slot(kMaxSymbolIndex).window), kMaxSymbolIndex);
+    EXPECT_THROW(registry.Slot(kMaxSymbolIndex + 1), std::out_of_range);
     EXPECT_EQ(registry.slots.size(), size_t(kMaxSymbolIndex) + 1);
     EXPECT_FALSE(NewTextSymbol(registry, "z"));
     EXPECT_FALSE(CreateSymbolWindow(registry, kMaxSymbolIndex + 1));
