@@ -43,26 +43,76 @@ void RootJoiner::NextColumn(const std::vector<Point>& roots) {
 
 namespace {
 
+// The column pass and the row pass sample the same grid points, so each point is evaluated
+// once and both passes read it from here; only the bisections evaluate anew. A grid too large
+// to keep is left empty and the passes evaluate as they go.
+class SampleGrid {
+public:
+    static constexpr int64_t kMaxPoints = 4'000'000;
+
+    // Returns 0 or the fatal code met while filling.
+    int Fill(const ZeroSet& set, const TraceGrid& grid) {
+        uCount_ = StepCount(grid.uMin, grid.uMax, grid.uStep);
+        vCount_ = StepCount(grid.vMin, grid.vMax, grid.vStep);
+        if (uCount_ * vCount_ > kMaxPoints) return 0;
+        values_.resize(size_t(uCount_ * vCount_));
+        errors_.resize(size_t(uCount_ * vCount_));
+        for (int64_t i = 0; i < uCount_; ++i) {
+            const float u = StepValue(grid.uMin, grid.uStep, i);
+            for (int64_t j = 0; j < vCount_; ++j) {
+                const Evaluation e = set.At(u, StepValue(grid.vMin, grid.vStep, j));
+                if (IsFatalFormulaError(e.formulaError)) return e.formulaError;
+                values_[Index(i, j)] = e.value;
+                errors_[Index(i, j)] = int16_t(e.formulaError);
+            }
+        }
+        kept_ = true;
+        return 0;
+    }
+    bool Kept() const { return kept_; }
+    Evaluation At(int64_t i, int64_t j) const {
+        Evaluation e;
+        e.value = values_[Index(i, j)];
+        e.formulaError = errors_[Index(i, j)];
+        return e;
+    }
+
+private:
+    size_t Index(int64_t i, int64_t j) const { return size_t(i * vCount_ + j); }
+
+    int64_t uCount_ = 0;
+    int64_t vCount_ = 0;
+    bool kept_ = false;
+    std::vector<float> values_;
+    std::vector<int16_t> errors_;
+};
+
 // One direction of the trace: `alongV` runs u and searches v, otherwise the reverse.
-int TraceOneWay(const ZeroSet& set, const TraceGrid& grid, bool alongV, PlotCanvas& canvas,
-                int& rootsFound) {
+int TraceOneWay(const ZeroSet& set, const TraceGrid& grid, const SampleGrid& samples, bool alongV,
+                PlotCanvas& canvas, int& rootsFound) {
     const float runMin = alongV ? grid.uMin : grid.vMin;
-    const float runMax = alongV ? grid.uMax : grid.vMax;
     const float runStep = alongV ? grid.uStep : grid.vStep;
     const float searchMin = alongV ? grid.vMin : grid.uMin;
     const float searchMax = alongV ? grid.vMax : grid.uMax;
     const float searchStep = alongV ? grid.vStep : grid.uStep;
+    const int64_t runCount = StepCount(runMin, alongV ? grid.uMax : grid.vMax, runStep);
+    const int64_t searchCount = StepCount(searchMin, searchMax, searchStep);
 
     RootJoiner joiner(canvas);
     std::vector<float> roots;
     std::vector<Point> pixels;
-    const int64_t count = StepCount(runMin, runMax, runStep);
-    for (int64_t i = 0; i < count; ++i) {
+    for (int64_t i = 0; i < runCount; ++i) {
         const float fixed = StepValue(runMin, runStep, i);
-        const int error = FindRootsAlong(
-            [&](float moving) { return alongV ? set.At(fixed, moving) : set.At(moving, fixed); },
-            searchMin, searchMax, searchStep, roots);
-        if (error != 0) return error;
+        const auto evaluate = [&](float moving) {
+            return alongV ? set.At(fixed, moving) : set.At(moving, fixed);
+        };
+        const auto sample = [&](int64_t j) {
+            if (!samples.Kept()) return evaluate(StepValue(searchMin, searchStep, j));
+            return alongV ? samples.At(i, j) : samples.At(j, i);
+        };
+        if (int error = FindRootsInSamples(searchCount, searchMin, searchStep, sample, evaluate, roots)) {
+            return error;
+        }
         pixels.clear();
         for (float root : roots) {
             float x = 0;
@@ -80,8 +130,10 @@ int TraceOneWay(const ZeroSet& set, const TraceGrid& grid, bool alongV, PlotCanv
 
 int TraceColumnsAndRows(const ZeroSet& set, const TraceGrid& grid, PlotCanvas& canvas,
                         int& rootsFound) {
-    if (int error = TraceOneWay(set, grid, true, canvas, rootsFound)) return error;
-    return TraceOneWay(set, grid, false, canvas, rootsFound);
+    SampleGrid samples;
+    if (int error = samples.Fill(set, grid)) return error;
+    if (int error = TraceOneWay(set, grid, samples, true, canvas, rootsFound)) return error;
+    return TraceOneWay(set, grid, samples, false, canvas, rootsFound);
 }
 
 }  // namespace nv::graph

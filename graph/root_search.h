@@ -31,20 +31,21 @@ inline constexpr int kBisections = 16;
 inline constexpr float kCloseEnough = 0.006f;  // bisection stops once |f(mid)| is below this
 inline constexpr float kRootLimit = 0.06f;     // larger |f| at the end: a pole, not a root
 
-// Runs v over [a, b] in steps of h; every sign change between consecutive values is bisected
-// and, when the value there is small enough, its position is appended to `roots` (cleared
-// first). `f(v)` returns the Evaluation at v. Returns 0, or the fatal error code that ended
-// the search.
-template <class F>
-int FindRootsAlong(F&& f, float a, float b, float h, std::vector<float>& roots) {
+// The root search over samples already taken: `sample(i)` is the Evaluation at v = a + i * h
+// for i < count (from a table or computed on the spot), `f(v)` evaluates anywhere and serves
+// the bisection. Every sign change between consecutive values is bisected and, when the value
+// there is small enough, its position is appended to `roots` (cleared first). Returns 0, or the
+// fatal error code that ended the search.
+template <class Sample, class F>
+int FindRootsInSamples(int64_t count, float a, float h, Sample&& sample, F&& f,
+                       std::vector<float>& roots) {
     roots.clear();
-    const int64_t count = StepCount(a, b, h);
     bool havePrevious = false;
     float previousV = 0;
     float previousF = 0;
     for (int64_t i = 0; i < count; ++i) {
         const float v = StepValue(a, h, i);
-        const Evaluation e = f(v);
+        const Evaluation e = sample(i);
         if (IsFatalFormulaError(e.formulaError)) return e.formulaError;
         if (e.formulaError != 0) {
             havePrevious = false;
@@ -81,6 +82,14 @@ int FindRootsAlong(F&& f, float a, float b, float h, std::vector<float>& roots) 
         previousF = e.value;
     }
     return 0;
+}
+
+// Runs v over [a, b] in steps of h, `f(v)` giving the Evaluation at v, and collects the roots
+// as FindRootsInSamples does.
+template <class F>
+int FindRootsAlong(F&& f, float a, float b, float h, std::vector<float>& roots) {
+    return FindRootsInSamples(
+        StepCount(a, b, h), a, h, [&](int64_t i) { return f(StepValue(a, h, i)); }, f, roots);
 }
 
 }  // namespace nv::graph

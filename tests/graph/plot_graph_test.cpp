@@ -81,6 +81,13 @@ TEST(PlotGraph, ExplicitCurvesAppearOnlyWhereTheyHaveValuesWithoutAMessage) {
     EXPECT_EQ(sideways.formulaError, 0);
     EXPECT_TRUE(InkNear(sideways, bounds, 4, 4));
     EXPECT_TRUE(InkNear(sideways, bounds, 4, -4));
+
+    // Plotted as x = tanh(y): the steep ends towards x = ±1 are there too.
+    const PlotResult atanh = Plot("y=atanh(x)");
+    EXPECT_EQ(atanh.formulaError, 0);
+    EXPECT_TRUE(InkNear(atanh, bounds, 0.5f, 0.5493f));
+    EXPECT_TRUE(InkNear(atanh, bounds, 0.9999f, 4.95f));
+    EXPECT_TRUE(InkNear(atanh, bounds, -0.9999f, -4.95f));
 }
 
 TEST(PlotGraph, LeavesThePoleOfOneOverXUnjoined) {
