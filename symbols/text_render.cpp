@@ -24,10 +24,9 @@ FontSpec FontFor(const TextRenderInputs& inputs, int cellHeight) {
     return font;
 }
 
-// The radical's overbar runs on to the right of the hook; a symbol wants the hook alone, since
-// the bar over the radicand is drawn by whoever puts the radicand under it. Walk down the
-// column just left of the right edge to the bar, then below it, and cut the width back to the
-// last ink on that first row under the bar.
+// The root sign symbol is the radical's hook alone: the glyph's overbar is cut where it
+// leaves the hook. Walk down the column just left of the right edge through the bar, then take
+// the last ink on the first row below it as the new right edge.
 int RootSignRight(const Bitmap& canvas, Rect ink, Colour back) {
     const int x = ink.Right() - 2;
     const int last = ink.Bottom() - 1;
