@@ -32,13 +32,7 @@ TEST(Cp932, RoundTripsTextIncludingTheNecAndIbmExtensions) {
 
 TEST(Cp932, LookAlikesStoreTheSameBytesAndReadBackAsOneForm) {
     const char* pairs[][2] = {
-        {"〜", "～"},
-        {"−", "－"},
-        {"‖", "∥"},
-        {"¬", "￢"},
-        {"—", "―"},
-        {"¢", "￠"},
-        {"£", "￡"},
+        {"〜", "～"}, {"−", "－"}, {"‖", "∥"}, {"¬", "￢"}, {"—", "―"}, {"¢", "￠"}, {"£", "￡"},
     };
     for (auto& pair : pairs) {
         SCOPED_TRACE(pair[0]);
