@@ -35,7 +35,7 @@ struct ExplicitRun {
         const int64_t count = StepCount(from, to, step);
         for (int64_t i = 0; i < count; ++i) {
             running = StepValue(from, step, i);
-            vars.rndSeed = uint32_t(i);  // rnd gives a fresh number at every sample
+            vars.rndSeed = RndSeedFor(uint64_t(i));  // rnd gives a fresh number at every sample
             const Evaluation e = expression.Evaluate(vars);
             if (IsFatalFormulaError(e.formulaError)) return e.formulaError;
             if (e.formulaError == 0) Draw(running, e.value);

@@ -12,7 +12,7 @@ constexpr int kSearchDivisions = 150;
 
 // Values of `expression` at t = tMin, tMin + step, ...; `valid` marks the samples with a value.
 // rnd draws from `seedBase` on, so the two halves do not repeat each other's numbers.
-int TabulateInT(const Expression& expression, const GraphBounds& b, uint32_t seedBase,
+int TabulateInT(const Expression& expression, const GraphBounds& b, uint64_t seedBase,
                 std::vector<float>& values, std::vector<uint8_t>& valid) {
     const int64_t count = StepCount(b.tMin, b.tMax, kTStep);
     values.assign(size_t(count), 0.0f);
@@ -20,7 +20,7 @@ int TabulateInT(const Expression& expression, const GraphBounds& b, uint32_t see
     Variables vars;
     for (int64_t i = 0; i < count; ++i) {
         vars.t = StepValue(b.tMin, kTStep, i);
-        vars.rndSeed = seedBase + uint32_t(i);
+        vars.rndSeed = RndSeedFor(seedBase + uint64_t(i));
         const Evaluation e = expression.Evaluate(vars);
         if (IsFatalFormulaError(e.formulaError)) return e.formulaError;
         values[size_t(i)] = e.value;
@@ -43,7 +43,7 @@ SamplingError SampleParametric(const PreparedFormula& formula, PlotCanvas& canva
     }
     const std::optional<Expression> yExpression = TokenizeForPlot(formula.secondPart, error);
     if (!yExpression) return error;
-    if ((error.code = TabulateInT(*yExpression, b, uint32_t(xs.size()), ys, yValid)) != 0) return error;
+    if ((error.code = TabulateInT(*yExpression, b, xs.size(), ys, yValid)) != 0) return error;
 
     // Both tables hold the same t values in the same order, so a t's x and y share an index.
     for (size_t i = 0; i < xs.size(); ++i) {

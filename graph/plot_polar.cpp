@@ -52,7 +52,7 @@ SamplingError SamplePolar(const PreparedFormula& formula, PlotCanvas& canvas) {
     const int64_t count = StepCount(b.thetaMin, b.thetaMax, kAngleStep);
     for (int64_t i = 0; i < count; ++i) {
         vars.s = Radians(StepValue(b.thetaMin, kAngleStep, i));
-        vars.rndSeed = uint32_t(i);  // rnd gives a fresh number at every sample
+        vars.rndSeed = RndSeedFor(uint64_t(i));  // rnd gives a fresh number at every sample
         const Evaluation e = expression->Evaluate(vars);
         if (IsFatalFormulaError(e.formulaError)) {
             error.code = e.formulaError;

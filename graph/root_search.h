@@ -34,7 +34,8 @@ inline constexpr float kRootLimit = 0.06f;     // larger |f| at the end: a pole,
 // The root search over samples already taken: `sample(i)` is the Evaluation at v = a + i * h
 // for i < count (from a table or computed on the spot), `f(v)` evaluates anywhere and serves
 // the bisection. Every sign change between consecutive values is bisected and, when the value
-// there is small enough, its position is appended to `roots` (cleared first). Returns 0, or the
+// there is small enough, its position is appended to `roots` (cleared first); a sample whose
+// value is exactly 0 is a root as it stands. Returns 0, or the
 // fatal error code that ended the search.
 template <class Sample, class F>
 int FindRootsInSamples(int64_t count, float a, float h, Sample&& sample, F&& f,
@@ -51,6 +52,10 @@ int FindRootsInSamples(int64_t count, float a, float h, Sample&& sample, F&& f,
             havePrevious = false;
             continue;
         }
+        // A sample that lands exactly on the curve is a root itself. Its zero makes no sign
+        // change with either neighbour, so without this a curve through "round" grid points
+        // (x = -2.4 on a step of 1/15) would lose the root and the trace would join across.
+        if (e.value == 0) roots.push_back(v);
         if (havePrevious && previousF * e.value < 0) {
             float lo = previousV;
             float fLo = previousF;

@@ -39,18 +39,40 @@ int InkInColumns(const PlotResult& plot, int fromColumn, int toColumn) {
 
 int InkTotal(const PlotResult& plot) { return InkInColumns(plot, 0, plot.picture.Width() - 1); }
 
-TEST(PlotGraph, DrawsTheCircleRoundOnASquareCanvas) {
-    const PlotResult plot = Plot("(ｘ-1)^2+(ｙ-2)^2=8^2");
-    ASSERT_EQ(plot.formulaError, 0);
-    ASSERT_EQ(plot.picture.Width(), 280);
-    ASSERT_EQ(plot.picture.Height(), 280);
-    for (int degrees = 0; degrees < 360; degrees += 15) {
-        const float a = float(degrees) * 3.14159f / 180;
-        EXPECT_TRUE(InkNear(plot, {}, 1 + 8 * std::cos(a), 2 + 8 * std::sin(a))) << degrees;
+TEST(PlotGraph, DrawsClosedImplicitCurvesWithNothingInside) {
+    struct Case {
+        const char* formula;
+        float cx, cy, rx, ry;
+    };
+    const Case cases[] = {
+        {"(ｘ-1)^2+(ｙ-2)^2=8^2", 1, 2, 8, 8},
+        // Its roots fall exactly on grid points (x = -2.4 at y = 1.6): none may go missing, or
+        // the trace joins across the inside.
+        {"x^2/16+y^2/4=1", 0, 0, 4, 2},
+    };
+    const GraphBounds bounds;
+    const PlotCanvas canvas(bounds, 1000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
+        const PlotResult plot = Plot(c.formula);
+        ASSERT_EQ(plot.formulaError, 0);
+        ASSERT_EQ(plot.picture.Width(), 280);
+        ASSERT_EQ(plot.picture.Height(), 280);
+        for (int degrees = 0; degrees < 360; degrees += 15) {
+            const float a = float(degrees) * 3.14159f / 180;
+            EXPECT_TRUE(InkNear(plot, bounds, c.cx + c.rx * std::cos(a), c.cy + c.ry * std::sin(a))) << degrees;
+        }
+        for (int y = 0; y < 280; ++y) {
+            for (int x = 0; x < 280; ++x) {
+                const float wx = (float(x) - 8) / canvas.ScaleX() + bounds.xMin;
+                const float wy = (float(canvas.BaseRow() - y)) / canvas.ScaleY() + bounds.yMin;
+                const float inside = std::hypot((wx - c.cx) / c.rx, (wy - c.cy) / c.ry);
+                if (inside < 0.8f || inside > 1.3f) {
+                    ASSERT_EQ(plot.picture.Pixel(x, y), kPaper) << x << "," << y;
+                }
+            }
+        }
     }
-    // Nothing inside or far outside the ring.
-    EXPECT_FALSE(InkNear(plot, {}, 1, 2, 40));
-    EXPECT_FALSE(InkNear(plot, {}, -9, -9, 5));
 }
 
 TEST(PlotGraph, ExplicitCurvesAppearOnlyWhereTheyHaveValuesWithoutAMessage) {
