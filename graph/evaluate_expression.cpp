@@ -61,11 +61,11 @@ public:
 
     float Variable(char letter) const {
         switch (letter) {
-        case 'x': return vars_.x;
-        case 'y': return vars_.y;
-        case 't': return vars_.t;
-        case 'r': return vars_.r;
-        default: return vars_.s;
+        case 'x': return Settled(vars_.x);
+        case 'y': return Settled(vars_.y);
+        case 't': return Settled(vars_.t);
+        case 'r': return Settled(vars_.r);
+        default: return Settled(vars_.s);
         }
     }
     float Number(float value) const { return value; }
@@ -113,11 +113,12 @@ Evaluation Expression::Evaluate(const Variables& vars, bool negativeBranch) cons
     // Only registers the program writes before reading are touched, so the file stays
     // uninitialised apart from the variables and constants.
     float regs[kRegisterCount];
-    regs[kVariableRegister + 0] = vars.x;
-    regs[kVariableRegister + 1] = vars.y;
-    regs[kVariableRegister + 2] = vars.t;
-    regs[kVariableRegister + 3] = vars.r;
-    regs[kVariableRegister + 4] = vars.s;
+    // A variable that is not a finite number counts as 0, like any undefined result.
+    regs[kVariableRegister + 0] = Settled(vars.x);
+    regs[kVariableRegister + 1] = Settled(vars.y);
+    regs[kVariableRegister + 2] = Settled(vars.t);
+    regs[kVariableRegister + 3] = Settled(vars.r);
+    regs[kVariableRegister + 4] = Settled(vars.s);
     if (!program.constants.empty())
         std::memcpy(regs + kFirstConstantRegister, program.constants.data(),
                     program.constants.size() * sizeof(float));

@@ -39,6 +39,8 @@ inline float DivideValues(float a, float b, EvalContext& ctx) {
 // Negative bases: a fractional exponent below 1 in size takes the root of |a| (so the cube
 // root of -8 is 2); otherwise the general power, where only an overflow is an error (25).
 inline float PowerValues(float a, float b, int& error) {
+    // The square is by far the commonest power; a * a is its correctly rounded value.
+    if (b == 2.0f) return Settled(a * a);
     if (!(a < 0.0f)) return Settled(std::pow(a, b));
     if (std::fabs(b) < 1.0f) return Settled(std::pow(a * a, b / 2.0f));
     float r = std::pow(a, b);

@@ -1,3 +1,4 @@
+#include <array>
 #include <cassert>
 #include <cstring>
 
@@ -29,7 +30,7 @@ public:
         constants.push_back(value);
         return kFirstConstantRegister + static_cast<int>(constants.size()) - 1;
     }
-    int SlotValue(int slot) { return slot; }
+    int SlotValue(int slot) { return constantSlot_[slot] != 0 ? constantSlot_[slot] : slot; }
     int Negate(int operand) {
         if (operand >= kFirstConstantRegister)  // a sign flip is exact: fold it
             return Number(-program_.constants[operand - kFirstConstantRegister]);
@@ -38,8 +39,20 @@ public:
         Emit(OpCode::Negate, temporary, operand, 0);
         return temporary;
     }
-    void Copy(int slot, int operand) { Emit(OpCode::Copy, slot, operand, 0); }
+    void Copy(int slot, int operand) {
+        if (IsConstant(operand))
+            constantSlot_[slot] = operand;
+        else
+            Emit(OpCode::Copy, slot, operand, 0);
+    }
     int Binary(char op, int slot, int left, int right) {
+        if (IsConstant(left) && IsConstant(right) && Fold(op, slot, Value(left), Value(right)))
+            return 0;
+        // PowerValues squares by a * a, which is MultiplyValues(a, a) without the tests.
+        if (op == '^' && IsConstant(right) && Value(right) == 2.0f) {
+            Emit(OpCode::Multiply, slot, left, left);
+            return 0;
+        }
         OpCode code = op == '+'   ? OpCode::Add
                       : op == '-' ? OpCode::Subtract
                       : op == '*' ? OpCode::Multiply
@@ -49,6 +62,12 @@ public:
         return 0;
     }
     int Function(int functionId, int slot) {
+        // Functions are never folded (rnd moves on, acosh marks a branch): the slot must hold
+        // its value in its own register first.
+        if (constantSlot_[slot] != 0) {
+            Emit(OpCode::Copy, slot, constantSlot_[slot], 0);
+            constantSlot_[slot] = 0;
+        }
         Emit(OpCode::Function, slot, slot, 0, static_cast<uint8_t>(functionId));
         return 0;
     }
@@ -59,7 +78,29 @@ public:
     }
 
 private:
+    static bool IsConstant(int reg) {
+        return reg >= kFirstConstantRegister && reg < kFirstTemporaryRegister;
+    }
+    float Value(int reg) const { return program_.constants[reg - kFirstConstantRegister]; }
+
+    // An operation on two numbers is worked out now when it raises nothing (no error, no
+    // replaced divisor), so it cannot change what any sample sees; the slot then stands for
+    // the resulting number.
+    bool Fold(char op, int slot, float a, float b) {
+        EvalContext scratch;
+        int error = 0;
+        float value = op == '+'   ? AddValues(a, b)
+                      : op == '-' ? SubtractValues(a, b)
+                      : op == '*' ? MultiplyValues(a, b)
+                      : op == '/' ? DivideValues(a, b, scratch)
+                                  : PowerValues(a, b, error);
+        if (error != 0 || scratch.nearSingular) return false;
+        constantSlot_[slot] = Number(value);
+        return true;
+    }
+
     FormulaProgram& program_;
+    std::array<int, kValueSlots> constantSlot_{};  // 0, or the constant register a slot stands for
     int temporaries_ = 0;
 };
 
@@ -72,7 +113,7 @@ FormulaProgram CompileFormula(const TokenizedExpression& expr) {
     if (int error = walk.Run())
         builder.Emit(OpCode::Fail, error, 0, 0);
     else
-        builder.Emit(OpCode::Return, walk.LastSlot(), 0, 0);
+        builder.Emit(OpCode::Return, builder.SlotValue(walk.LastSlot()), 0, 0);
     return program;
 }
 

@@ -22,9 +22,9 @@ struct Instruction {
 
 inline constexpr int kVariableRegister = kValueSlots;  // x, y, t, r, s follow the slots
 inline constexpr int kFirstConstantRegister = kVariableRegister + 5;
-// A slot's operation reads at most two numbers and one negated number; one slot at most holds
-// one negated operand of "^". With 101 slots these regions cannot overflow.
-inline constexpr int kFirstTemporaryRegister = kFirstConstantRegister + 3 * kValueSlots + 1;
+// Making a slot adds at most four constants (two operands, one negated operand of "^", one
+// folded result) and one negation, so with 101 slots these regions cannot overflow.
+inline constexpr int kFirstTemporaryRegister = kFirstConstantRegister + 4 * kValueSlots + 1;
 inline constexpr int kRegisterCount = kFirstTemporaryRegister + kValueSlots;
 
 struct FormulaProgram {

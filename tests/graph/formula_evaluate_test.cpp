@@ -169,6 +169,14 @@ TEST(Evaluate, RndIsReproducibleFromItsSeed) {
     EXPECT_EQ(EvaluateBoth("rnd(-3)-rnd(-3)", first).value, 0.0f);
 }
 
+TEST(Evaluate, CountsNonFiniteVariablesAsZero) {
+    // Found by fuzzing: a NaN variable used to come back as the value itself.
+    for (float bad : {std::nanf(""), INFINITY, -INFINITY}) {
+        EXPECT_EQ(EvaluateBoth("x", Variables{bad}).value, 0.0f);
+        EXPECT_EQ(EvaluateBoth("x+1", Variables{bad}).value, 1.0f);
+    }
+}
+
 TEST(Evaluate, ReportsTheTokenizerErrorWhenAskedToEvaluate) {
     Expression broken = Expression::Tokenize("sin(x");
     EXPECT_EQ(broken.TokenizeError(), 2);
