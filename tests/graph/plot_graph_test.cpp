@@ -154,12 +154,19 @@ TEST(PlotGraph, DrawsParametricAndPolarCurves) {
     EXPECT_FALSE(InkNear(halves, {}, 2, -4, 5));
 }
 
-TEST(PlotGraph, TracesAnInverseHyperbolicTowardsItsDomainEdge) {
-    const PlotResult plot = Plot("y*2=atanh(x)");
-    ASSERT_EQ(plot.formulaError, 0);
-    EXPECT_TRUE(InkNear(plot, {}, 0.5f, 0.2747f));
-    EXPECT_TRUE(InkNear(plot, {}, 0.99f, 1.3233f));
-    EXPECT_EQ(InkInColumns(plot, 0, PlotCanvas({}, 1000).Map(-1.1f, 0).x), 0);
+TEST(PlotGraph, TracesInverseHyperbolicsTowardsTheirDomainEdge) {
+    const PlotResult atanh = Plot("y*2=atanh(x)");
+    ASSERT_EQ(atanh.formulaError, 0);
+    EXPECT_TRUE(InkNear(atanh, {}, 0.5f, 0.2747f));
+    EXPECT_TRUE(InkNear(atanh, {}, 0.99f, 1.3233f));
+    EXPECT_EQ(InkInColumns(atanh, 0, PlotCanvas({}, 1000).Map(-1.1f, 0).x), 0);
+
+    // acosh has a mirror branch, searched with the negative branch at every scan position.
+    const PlotResult acosh = Plot("y*2=acosh(x)");
+    ASSERT_EQ(acosh.formulaError, 0);
+    EXPECT_TRUE(InkNear(acosh, {}, 5, 1.1462f));
+    EXPECT_TRUE(InkNear(acosh, {}, 5, -1.1462f));
+    EXPECT_EQ(InkInColumns(acosh, 0, PlotCanvas({}, 1000).Map(0.9f, 0).x), 0);
 }
 
 TEST(PlotGraph, RefusesBoundsThatAreNotOrdered) {
