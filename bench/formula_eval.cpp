@@ -30,7 +30,9 @@ constexpr std::array<Formula, 8> kFormulas = {{
 constexpr int kSweep = 1024;
 float SampleAt(int i) { return -10.0f + 20.0f * static_cast<float>(i % kSweep) / kSweep; }
 
-void OursCompiled(benchmark::State& state) {
+// Runs `evaluate(expression, vars)` once per sample over the sweep.
+template <class Evaluate>
+void OursPerSample(benchmark::State& state, Evaluate evaluate) {
     const auto expression = nv::graph::Expression::Tokenize(kFormulas[state.range(0)].ours);
     nv::graph::Variables vars;
     int i = 0;
@@ -38,22 +40,17 @@ void OursCompiled(benchmark::State& state) {
         const float v = SampleAt(i++);
         vars.x = vars.t = vars.s = v;
         vars.y = -v;
-        benchmark::DoNotOptimize(expression.Evaluate(vars));
+        benchmark::DoNotOptimize(evaluate(expression, vars));
     }
     state.SetLabel(kFormulas[state.range(0)].ours);
 }
 
+void OursCompiled(benchmark::State& state) {
+    OursPerSample(state, [](const auto& e, const auto& vars) { return e.Evaluate(vars); });
+}
+
 void OursStepByStep(benchmark::State& state) {
-    const auto expression = nv::graph::Expression::Tokenize(kFormulas[state.range(0)].ours);
-    nv::graph::Variables vars;
-    int i = 0;
-    for (auto _ : state) {
-        const float v = SampleAt(i++);
-        vars.x = vars.t = vars.s = v;
-        vars.y = -v;
-        benchmark::DoNotOptimize(expression.EvaluateStepByStep(vars));
-    }
-    state.SetLabel(kFormulas[state.range(0)].ours);
+    OursPerSample(state, [](const auto& e, const auto& vars) { return e.EvaluateStepByStep(vars); });
 }
 
 void Muparser(benchmark::State& state) {

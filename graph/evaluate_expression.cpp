@@ -46,9 +46,10 @@ Evaluation Finish(const EvalContext& ctx, int error, float value) {
     return result;
 }
 
+// A tokenizer error, or an expression that was moved from (then error 5).
 Evaluation Unusable(int tokenizeError) {
     Evaluation result;
-    result.formulaError = tokenizeError;
+    result.formulaError = tokenizeError != 0 ? tokenizeError : 5;
     return result;
 }
 
@@ -98,7 +99,7 @@ private:
 }  // namespace
 
 Evaluation Expression::EvaluateStepByStep(const Variables& vars, bool negativeBranch) const {
-    if (tokenizeError_ != 0) return Unusable(tokenizeError_);
+    if (tokenizeError_ != 0 || !compiled_) return Unusable(tokenizeError_);
     EvalContext ctx = StartContext(vars, negativeBranch);
     DirectBackend backend(vars, ctx);
     FormulaWalk<DirectBackend> walk(compiled_->tokens, backend);
@@ -107,7 +108,7 @@ Evaluation Expression::EvaluateStepByStep(const Variables& vars, bool negativeBr
 }
 
 Evaluation Expression::Evaluate(const Variables& vars, bool negativeBranch) const {
-    if (tokenizeError_ != 0) return Unusable(tokenizeError_);
+    if (tokenizeError_ != 0 || !compiled_) return Unusable(tokenizeError_);
     const FormulaProgram& program = compiled_->program;
     EvalContext ctx = StartContext(vars, negativeBranch);
     // Only registers the program writes before reading are touched, so the file stays

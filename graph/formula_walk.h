@@ -154,52 +154,21 @@ private:
 
     // The operand that ends at byte `last` (`start` is where the span begins).
     int ReadLeftOperand(int start, int last, Operand& value, int& first) {
-        char c = work_[last];
-        if (c == '$') {
-            first = last;
-            while (first > start && work_[first - 1] == '$') --first;
-            return SlotOperand(first, last, value);
-        }
-        if (IsVariable(c)) {
-            first = last;
-            value = backend_.Variable(c);
-            work_[last] = '$';
-            return 0;
-        }
-        if (!IsDigit(c)) return 5;
+        const char c = work_[last];
         first = last;
-        while (first > start && (IsDigit(work_[first - 1]) || work_[first - 1] == '.')) --first;
-        int next = 0;
-        float number = ParseNumber(work_.data(), first, last, next);
-        if (next != last + 1) return 5;  // 11 digits, 9 decimals or a second "."
-        value = backend_.Number(number);
-        Blank(first, last);
-        return 0;
+        if (c == '$') {
+            while (first > start && work_[first - 1] == '$') --first;
+        } else if (IsDigit(c)) {
+            while (first > start && (IsDigit(work_[first - 1]) || work_[first - 1] == '.')) --first;
+        } else if (!IsVariable(c)) {
+            return 5;
+        }
+        return TakeOperand(first, last, value);
     }
 
     // The operand that begins at byte `first`; a sign is allowed only behind "^".
     int ReadRightOperand(int first, int end, bool signAllowed, Operand& value, int& last) {
-        char c = work_[first];
-        if (c == '$') {
-            last = first;
-            while (last < end && work_[last + 1] == '$') ++last;
-            return SlotOperand(first, last, value);
-        }
-        if (IsVariable(c)) {
-            last = first;
-            value = backend_.Variable(c);
-            work_[first] = '$';
-            return 0;
-        }
-        if (IsDigit(c)) {
-            int next = 0;
-            float number = ParseNumber(work_.data(), first, end, next);
-            if (next <= end && (IsDigit(work_[next]) || work_[next] == '.')) return 5;
-            last = next - 1;
-            value = backend_.Number(number);
-            Blank(first, last);
-            return 0;
-        }
+        const char c = work_[first];
         if ((c == '+' || c == '-') && signAllowed) {
             if (first == end) return 4;
             Operand inner{};
@@ -208,7 +177,35 @@ private:
             value = c == '-' ? backend_.Negate(inner) : inner;
             return 0;
         }
-        return 5;
+        last = first;
+        if (c == '$') {
+            while (last < end && work_[last + 1] == '$') ++last;
+        } else if (IsDigit(c)) {
+            int next = 0;
+            ParseNumber(work_.data(), first, end, next);
+            if (next <= end && (IsDigit(work_[next]) || work_[next] == '.')) return 5;
+            last = next - 1;
+        } else if (!IsVariable(c)) {
+            return 5;
+        }
+        return TakeOperand(first, last, value);
+    }
+
+    // Reads the operand occupying exactly bytes [first, last] and blanks it.
+    int TakeOperand(int first, int last, Operand& value) {
+        const char c = work_[first];
+        if (c == '$') return SlotOperand(first, last, value);
+        if (IsVariable(c)) {
+            value = backend_.Variable(c);
+            work_[first] = '$';
+            return 0;
+        }
+        int next = 0;
+        const float number = ParseNumber(work_.data(), first, last, next);
+        if (next != last + 1) return 5;  // 11 digits, 9 decimals or a second "."
+        value = backend_.Number(number);
+        Blank(first, last);
+        return 0;
     }
 
     // A "$" run stands for a value only when it is exactly the span of a slot.
