@@ -21,13 +21,18 @@ std::string OneLine(std::string_view message) {
 }  // namespace
 
 int BatchIo::Usage(std::string_view message) const {
-    err << "notavista " << command << ": " << OneLine(message) << '\n';
+    Say(message);
     return kExitUsage;
 }
 
 int BatchIo::Failure(std::string_view message) const {
-    err << "notavista " << command << ": " << OneLine(message) << '\n';
+    Say(message);
     return kExitFailed;
+}
+
+void BatchIo::Say(std::string_view message) const {
+    err << "notavista" << (command.empty() ? "" : " ") << command << ": " << OneLine(message)
+        << '\n';
 }
 
 int BatchIo::FormulaFailure(int code, char offendingChar) const {

@@ -15,13 +15,16 @@ namespace nv {
 struct BatchIo {
     std::ostream& out;
     std::ostream& err;
-    std::string_view command;  // "text", "plot", ...
+    std::string_view command;  // "text", "plot", ...; empty before a command is known
 
     // "notavista COMMAND: message" on one line; the answers are the exit codes.
     int Usage(std::string_view message) const;
     int Failure(std::string_view message) const;
     // "error CODE: MESSAGE" with the program's own message for a formula error code.
     int FormulaFailure(int code, char offendingChar = 0) const;
+
+private:
+    void Say(std::string_view message) const;
 };
 
 // A number as "%.9g" prints it, whatever the locale: enough digits to give a single-precision

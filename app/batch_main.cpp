@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <exception>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
@@ -56,9 +58,8 @@ int RunBatchCommand(int argc, char** argv) {
     const auto command = std::find_if(kCommands.begin(), kCommands.end(),
                                       [&](const Command& c) { return c.name == name; });
     if (command == kCommands.end()) {
-        std::cerr << "notavista: 知らないコマンドです: " << name
-                  << "（notavista --help を参照）\n";
-        return kExitUsage;
+        const BatchIo io{std::cout, std::cerr, ""};
+        return io.Usage("知らないコマンドです: " + name + "（notavista --help を参照）");
     }
 
     // The offscreen runtime gives fonts and codecs without a display. It sees none of the
@@ -74,7 +75,15 @@ int RunBatchCommand(int argc, char** argv) {
     }
 
     const BatchIo io{std::cout, std::cerr, command->name};
-    const int code = command->run(io, args);
+    int code = kExitFailed;
+    // The desktop program's last-resort messages, as one line instead of a box.
+    try {
+        code = command->run(io, args);
+    } catch (const std::bad_alloc&) {
+        code = io.Failure("メモリー不足の為、プログラムを終了します。");
+    } catch (const std::exception&) {
+        code = io.Failure("不正な操作を行ったのでプログラムを終了します。");
+    }
     std::cout.flush();
     return code;
 }
