@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "graph/graph_window.h"
 #include "platform/bitmap.h"
 #include "platform/window_system.h"
 #include "symbols/symbol_registry.h"
@@ -128,6 +129,7 @@ struct App {
     WorkFiles files;
     ResourcePictures pictures;
     SymbolRegistry symbols;
+    graph::GraphState graph;  // the graph information window
     int userLibraryCount = 0;
     std::string startDateYYMMDD;
 };

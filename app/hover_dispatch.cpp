@@ -13,6 +13,7 @@ namespace {
 bool ToolWindowActive(const App& app) {
     const WindowId active = app.ws->ActiveWindow();
     if (active == kNoWindow) return false;
+    if (active == app.graph.form.window) return true;
     return std::any_of(app.toolWindows.begin(), app.toolWindows.begin() + 6,
                        [active](WindowId tool) { return tool == active; });
 }
@@ -63,6 +64,8 @@ void HoverDispatch(App& app) {
         }
     } else if (window == fixed.panel) {
         OverPanel(app);
+    } else if (graph::GraphPicturePointer(app.graph, ws, window)) {
+        // the help tabs and the help area of the graph information window
     } else {
         OverSymbol(app, window);
     }

@@ -33,9 +33,11 @@ void ResizeAction(App& app) {
 void RunLoopAction(App& app, int code) {
     switch (code) {
         case event::kResize: ResizeAction(app); break;
-        // Dropped files (2), the panel's OK (30) and the library and graph windows' codes
-        // belong to windows that are not part of this build yet.
-        default: break;
+        default:
+            // The graph information window's codes 50..65. Dropped files (2), the panel's OK
+            // (30) and the library windows' codes belong to windows not part of this build yet.
+            graph::RunGraphEvent(app.graph, app.symbols, code);
+            break;
     }
 }
 

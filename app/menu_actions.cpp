@@ -48,11 +48,9 @@ void MakeSymbolFromInputBox(App& app) {
     NewTextSymbol(app.symbols, app.ws->Text(app.windows.edit1));
 }
 
-void OpenGraphWindowForNewGraph(App&) {
-    // The graph information window is not part of this build yet; it opens from here.
-}
+void OpenGraphWindowForNewGraph(App& app) { graph::OpenGraphWindow(app.graph, app.symbols); }
 
-void CloseGraphWindow(App&) {}
+void CloseGraphWindow(App& app) { graph::CloseGraphWindow(app.graph, *app.ws); }
 
 void RunMenuItem(App& app, int item) {
     switch (item) {

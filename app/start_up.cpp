@@ -123,6 +123,9 @@ void StartUp(App& app) {
     app.symbols.host.canvasWindow = app.windows.canvas;
     app.symbols.host.dateYYMMDD = app.startDateYYMMDD;
     app.symbols.host.onCountChanged = [&app](int count) { ShowSymbolCount(app, count); };
+    app.symbols.host.onSymbolDeleted = [&app](int index) {
+        graph::GraphSymbolDeleted(app.graph, *app.ws, index);
+    };
     ShowSymbolCount(app, 0);
 
     PageState& page = app.page;
