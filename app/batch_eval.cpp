@@ -1,5 +1,7 @@
 #include "app/batch_eval.h"
 
+#include <charconv>
+
 #include "graph/formula.h"
 
 namespace nv {
@@ -28,6 +30,14 @@ bool Assign(graph::Variables& vars, std::string_view assignment) {
     }
 }
 
+// "%.9g", whatever the locale: enough digits to give the single-precision value back exactly.
+std::string FormatValue(float value) {
+    char text[32];
+    const auto result =
+        std::to_chars(text, text + sizeof text, double(value), std::chars_format::general, 9);
+    return std::string(text, result.ptr);
+}
+
 }  // namespace
 
 int RunEvalCommand(const BatchIo& io, std::span<const std::string> argList) {
@@ -44,7 +54,7 @@ int RunEvalCommand(const BatchIo& io, std::span<const std::string> argList) {
         return io.FormulaFailure(expression.TokenizeError(), expression.OffendingChar());
     const graph::Evaluation result = expression.Evaluate(vars);
     if (result.formulaError != 0) return io.FormulaFailure(result.formulaError);
-    io.out << FormatNumber(result.value) << '\n';
+    io.out << FormatValue(result.value) << '\n';
     return kExitOk;
 }
 

@@ -1,5 +1,6 @@
 #include "app/batch_info.h"
 
+#include <charconv>
 #include <sstream>
 
 #include "graph/graph_element.h"
@@ -26,6 +27,14 @@ std::string Shown(std::string_view text) {
     return shown;
 }
 
+// The shortest text that reads back as the same single-precision value: a bound typed as 6.3
+// is listed as 6.3.
+std::string Number(float value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
 std::string KindText(int kind) {
     const std::string_view name = KindName(kind);
     return std::to_string(kind) + " " + (name.empty() ? "(不明)" : std::string(name));
@@ -43,7 +52,7 @@ bool PrintPayload(std::ostream& out, const StateData& data, size_t offset,
         const std::optional<TextSpec> spec = TextSpecAt(data, offset);
         if (!spec || header.elementSize < int32_t(kTextElementSize)) return false;
         out << "  文字: \"" << Shown(spec->text) << "\"  フォント: " << Shown(spec->fontName)
-               << "  サイズ: " << FormatNumber(spec->fontSize)
+               << "  サイズ: " << Number(spec->fontSize)
                << (spec->weight != 0 ? "  太字" : "") << (spec->italic != 0 ? "  斜体" : "")
                << '\n';
     } else if (header.elementKind == kKindGraph) {
@@ -51,11 +60,11 @@ bool PrintPayload(std::ostream& out, const StateData& data, size_t offset,
             std::span<const uint8_t>(data).subspan(offset, size_t(header.elementSize)));
         if (!graph) return false;
         const graph::GraphBounds& b = graph->bounds;
-        out << "  範囲: x " << FormatNumber(b.xMin) << "," << FormatNumber(b.xMax) << "  y "
-               << FormatNumber(b.yMin) << "," << FormatNumber(b.yMax) << "  t "
-               << FormatNumber(b.tMin) << "," << FormatNumber(b.tMax) << "  θ "
-               << FormatNumber(b.thetaMin) << "," << FormatNumber(b.thetaMax) << "  r "
-               << FormatNumber(b.rMin) << "," << FormatNumber(b.rMax) << '\n';
+        out << "  範囲: x " << Number(b.xMin) << "," << Number(b.xMax) << "  y "
+               << Number(b.yMin) << "," << Number(b.yMax) << "  t "
+               << Number(b.tMin) << "," << Number(b.tMax) << "  θ "
+               << Number(b.thetaMin) << "," << Number(b.thetaMax) << "  r "
+               << Number(b.rMin) << "," << Number(b.rMax) << '\n';
         for (const std::string& formula : graph->formulas)
             out << "  数式: " << Shown(formula) << '\n';
     }

@@ -1,7 +1,5 @@
 #include "app/batch_io.h"
 
-#include <charconv>
-
 #include "graph/formula.h"
 #include "imageio/save_symbol.h"
 
@@ -38,13 +36,6 @@ void BatchIo::Say(std::string_view message) const {
 int BatchIo::FormulaFailure(int code, char offendingChar) const {
     err << "error " << code << ": " << graph::FormulaErrorMessage(code, offendingChar) << '\n';
     return kExitFailed;
-}
-
-std::string FormatNumber(float value) {
-    char text[32];
-    const auto result =
-        std::to_chars(text, text + sizeof text, double(value), std::chars_format::general, 9);
-    return std::string(text, result.ptr);
 }
 
 std::optional<int> CheckArgs(const BatchIo& io, const ParsedArgs& args, std::string_view help,

@@ -27,10 +27,6 @@ private:
     void Say(std::string_view message) const;
 };
 
-// A number as "%.9g" prints it, whatever the locale: enough digits to give a single-precision
-// value back exactly.
-std::string FormatNumber(float value);
-
 // Help printed, arguments refused, or the wrong number of positional arguments: the exit code
 // to end with. nullopt when the command may go on.
 std::optional<int> CheckArgs(const BatchIo& io, const ParsedArgs& args, std::string_view help,

@@ -47,7 +47,7 @@ TEST_F(InfoCommand, ListsAGraphSymbolWithItsFormula) {
     EXPECT_EQ(lines[1], "種類: 4 グラフ");
     EXPECT_EQ(lines[3], "ウィンドウ: 280 x 280");
     EXPECT_EQ(lines[4], "要素 1: 種類 4 グラフ  矩形 (0, 0) 280 x 280");
-    EXPECT_EQ(lines[5], "  範囲: x -10,10  y -10,10  t 0,6.30000019  θ -360,360  r -10,10");
+    EXPECT_EQ(lines[5], "  範囲: x -10,10  y -10,10  t 0,6.3  θ -360,360  r -10,10");
     EXPECT_EQ(lines[6], "  数式: x=9*cos(t)^3,y=9*sin(t)^3");
 }
 
