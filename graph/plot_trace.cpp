@@ -1,6 +1,6 @@
 #include "graph/plot_trace.h"
 
-#include <cstdlib>
+#include <cmath>
 
 #include "graph/root_search.h"
 
@@ -25,9 +25,9 @@ void RootJoiner::NextColumn(const std::vector<Point>& roots) {
     } else if (!previous_.empty()) {
         for (const Point& root : roots) {
             const Point* nearest = &previous_.front();
-            int best = 32767;
+            double best = 32767;
             for (const Point& candidate : previous_) {
-                const int distance = std::max(std::abs(candidate.x - root.x), std::abs(candidate.y - root.y));
+                const double distance = std::hypot(candidate.x - root.x, candidate.y - root.y);
                 if (distance < best) {
                     best = distance;
                     nearest = &candidate;
