@@ -90,10 +90,11 @@ int CoarseExtent(const Expression& expression, const GraphBounds& b, bool search
 // Step 1 for a formula holding an inverse hyperbolic function: the forward function's values
 // over the argument variable's range give scan positions that crowd where the inverse function
 // is steep; along each, the roots in the other variable are drawn as dots.
-int ScanInverseHyperbolic(const PreparedFormula& formula, const Expression& expression,
-                          PlotCanvas& canvas, SamplingError& error) {
+SamplingError ScanInverseHyperbolic(const PreparedFormula& formula, const Expression& expression,
+                                    PlotCanvas& canvas) {
+    SamplingError error;
     const std::optional<Expression> forward = TokenizeForPlot(formula.inverseHypArgument, error);
-    if (!forward) return error.code;
+    if (!forward) return error;
 
     const GraphBounds& b = canvas.Bounds();
     const bool scanY = formula.inverseHypVariable == "y";
@@ -108,7 +109,7 @@ int ScanInverseHyperbolic(const PreparedFormula& formula, const Expression& expr
     for (int64_t i = 0; i < count; ++i) {
         (scanY ? vars.y : vars.x) = StepValue(runMin, step, i);
         const Evaluation e = forward->Evaluate(vars);
-        if (IsFatalFormulaError(e.formulaError)) return e.formulaError;
+        if (IsFatalFormulaError(e.formulaError)) return {e.formulaError, 0};
         if (e.formulaError == 0 && e.value >= runMin && e.value <= runMax) positions.push_back(e.value);
     }
 
@@ -121,14 +122,14 @@ int ScanInverseHyperbolic(const PreparedFormula& formula, const Expression& expr
         for (bool negativeBranch : {false, true}) {
             if (negativeBranch && !mirrored) break;
             Variables at;
-            const int code = FindRootsAlong(
+            error.code = FindRootsAlong(
                 [&](float moving) {
                     (scanY ? at.y : at.x) = position;
                     (scanY ? at.x : at.y) = moving;
                     return expression.Evaluate(at, negativeBranch);
                 },
                 searchMin, searchMax, searchStep, roots);
-            if (code != 0) return code;
+            if (error.code != 0) return error;
             for (float root : roots) {
                 const float x = scanY ? root : position;
                 const float y = scanY ? position : root;
@@ -136,7 +137,7 @@ int ScanInverseHyperbolic(const PreparedFormula& formula, const Expression& expr
             }
         }
     }
-    return 0;
+    return error;
 }
 
 }  // namespace
@@ -147,7 +148,8 @@ SamplingError SampleImplicit(const PreparedFormula& formula, PlotCanvas& canvas)
     if (!expression) return error;
 
     if (formula.inverseHypKind != 0) {
-        if ((error.code = ScanInverseHyperbolic(formula, *expression, canvas, error)) != 0) return error;
+        error = ScanInverseHyperbolic(formula, *expression, canvas);
+        if (error.code != 0) return error;
     }
 
     const GraphBounds& b = canvas.Bounds();
