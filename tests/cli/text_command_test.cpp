@@ -130,11 +130,11 @@ TEST_F(TextCommand, StoresWhatTheInputBoxWould) {
         {{longText}, 0, std::string(29, 'a')},  // cut to 29 bytes
         {{"x", "--font", "ＭＳ ゴシック"}, 42, ToCp932("ＭＳ ゴシック")},
         {{"√x"}, 0, ToCp932("√x")},
+        {{"--", "--bold"}, 0, "--bold"},  // after "--" an option name is the text
     };
     for (const Case& c : cases) {
-        std::vector<std::string> args{"text"};
+        std::vector<std::string> args{"text", "-o", folder / "t.bmp"};
         args.insert(args.end(), c.options.begin(), c.options.end());
-        args.insert(args.end(), {"-o", folder / "t.bmp"});
         const CliRun run = RunNotavista(args, folder.Path());
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const std::vector<uint8_t> sym = FileBytes(folder.Path() / "t.sym");
