@@ -114,6 +114,15 @@ INSTANTIATE_TEST_SUITE_P(Expressions, TokenizeErrors,
                                          TokenCase{"x+1=2", -1}, TokenCase{"x,y", -1},
                                          TokenCase{"x y", -1}, TokenCase{"X", -1}));
 
+TEST(PrepareFormula, LeavesParenthesisFaultsToTheTokenizer) {
+    const ErrorCase cases[] = {{"y=(x", 2}, {"y=x)", 1}, {"y=sin()", 3}, {"y=x+1=2", -1}};
+    for (const ErrorCase& c : cases) {
+        PreparedFormula p = PrepareFormula(c.typed);
+        ASSERT_EQ(p.formulaError, 0) << c.typed;
+        EXPECT_EQ(Expression::Tokenize(p.formulaText).TokenizeError(), c.error) << c.typed;
+    }
+}
+
 TEST(TokenizeExpression, KeepsTheOffendingCharacter) {
     TokenizedExpression t = TokenizeExpression("x+1=2");
     EXPECT_EQ(t.offendingChar, '=');
