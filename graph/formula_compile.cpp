@@ -30,7 +30,7 @@ public:
         constants.push_back(value);
         return kFirstConstantRegister + static_cast<int>(constants.size()) - 1;
     }
-    int SlotValue(int slot) { return constantSlot_[slot] != 0 ? constantSlot_[slot] : slot; }
+    int SlotValue(int slot) { return alias_[slot] != 0 ? alias_[slot] : slot; }
     int Negate(int operand) {
         if (operand >= kFirstConstantRegister)  // a sign flip is exact: fold it
             return Number(-program_.constants[operand - kFirstConstantRegister]);
@@ -39,9 +39,11 @@ public:
         Emit(OpCode::Negate, temporary, operand, 0);
         return temporary;
     }
+    // Variables and constants keep their values through an evaluation, so a slot that merely
+    // holds one stands for its register instead of copying it.
     void Copy(int slot, int operand) {
-        if (IsConstant(operand))
-            constantSlot_[slot] = operand;
+        if (operand >= kValueSlots)
+            alias_[slot] = operand;
         else
             Emit(OpCode::Copy, slot, operand, 0);
     }
@@ -61,14 +63,11 @@ public:
         Emit(code, slot, left, right);
         return 0;
     }
+    // Functions are never folded (rnd moves on, acosh marks a branch); the result goes to the
+    // slot's own register.
     int Function(int functionId, int slot) {
-        // Functions are never folded (rnd moves on, acosh marks a branch): the slot must hold
-        // its value in its own register first.
-        if (constantSlot_[slot] != 0) {
-            Emit(OpCode::Copy, slot, constantSlot_[slot], 0);
-            constantSlot_[slot] = 0;
-        }
-        Emit(OpCode::Function, slot, slot, 0, static_cast<uint8_t>(functionId));
+        Emit(OpCode::Function, slot, SlotValue(slot), 0, static_cast<uint8_t>(functionId));
+        alias_[slot] = 0;
         return 0;
     }
     void Emit(OpCode code, int target, int left, int right, uint8_t functionId = 0) {
@@ -95,12 +94,12 @@ private:
                       : op == '/' ? DivideValues(a, b, scratch)
                                   : PowerValues(a, b, error);
         if (error != 0 || scratch.nearSingular) return false;
-        constantSlot_[slot] = Number(value);
+        alias_[slot] = Number(value);
         return true;
     }
 
     FormulaProgram& program_;
-    std::array<int, kValueSlots> constantSlot_{};  // 0, or the constant register a slot stands for
+    std::array<int, kValueSlots> alias_{};  // 0, or the variable or constant a slot stands for
     int temporaries_ = 0;
 };
 
