@@ -52,6 +52,11 @@ float HyperbolicDifference(float w, EvalContext& ctx) {
     return d;
 }
 
+float Refused(int& error, int code) {
+    error = code;
+    return 0.0f;
+}
+
 float Mirrored(float v, const EvalContext& ctx) { return ctx.negativeBranch ? -v : v; }
 
 float Raw(int id, float v, EvalContext& ctx, int& error) {
@@ -60,43 +65,43 @@ float Raw(int id, float v, EvalContext& ctx, int& error) {
     case 1: return std::fabs(v);
     case 2: return std::exp(w);
     case 3:
-        if (v <= 0.0f) return error = 25, 0.0f;
+        if (v <= 0.0f) return Refused(error, 25);
         return std::log(v);
     case 4: return RandomNumber(v, ctx);
     case 5:
-        if (v < 0.0f) return error = 10, 0.0f;
+        if (v < 0.0f) return Refused(error, 10);
         return std::sqrt(v);
     case 6: return std::floor(v);
     case 7: return std::trunc(v);
     case 8: return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f);
     case 9:
-        if (std::fabs(v) >= kHalfPi) return error = 21, 0.0f;
+        if (std::fabs(v) >= kHalfPi) return Refused(error, 21);
         return std::tan(v);
     case 10: return std::cos(v);
     case 11: return std::sin(v);
     case 12:
-        if (v == 0.0f || std::fabs(v) >= kPi) return error = 22, 0.0f;
+        if (v == 0.0f || std::fabs(v) >= kPi) return Refused(error, 22);
         return Reciprocal(std::tan(v), ctx);
     case 13:
-        if (std::fabs(v) >= kHalfPi) return error = 23, 0.0f;
+        if (std::fabs(v) >= kHalfPi) return Refused(error, 23);
         return Reciprocal(std::cos(v), ctx);
     case 14: return RoundToShort(v, error);
     case 15: return std::atan(v);
     case 16:
-        if (std::fabs(v) > 1.0f) return error = 13, 0.0f;
+        if (std::fabs(v) > 1.0f) return Refused(error, 13);
         return kHalfPi - AsinSeries(v);
     case 17:
-        if (std::fabs(v) > 1.0f) return error = 12, 0.0f;
+        if (std::fabs(v) > 1.0f) return Refused(error, 12);
         return AsinSeries(v);
     case 18: return kHalfPi - std::atan(v);
     case 19:
-        if (std::fabs(v) < 1.0f) return error = 15, 0.0f;
+        if (std::fabs(v) < 1.0f) return Refused(error, 15);
         return kHalfPi - AsinSeries(1.0f / v);
     case 20:
-        if (v == 0.0f || std::fabs(v) >= kPi) return error = 24, 0.0f;
+        if (v == 0.0f || std::fabs(v) >= kPi) return Refused(error, 24);
         return Reciprocal(std::sin(v), ctx);
     case 21:
-        if (std::fabs(v) < 1.0f) return error = 14, 0.0f;
+        if (std::fabs(v) < 1.0f) return Refused(error, 14);
         return AsinSeries(1.0f / v);
     case 22: return (std::exp(w) - std::exp(-w)) / (std::exp(w) + std::exp(-w));
     case 23: return (std::exp(w) + std::exp(-w)) / 2.0f;
@@ -107,25 +112,25 @@ float Raw(int id, float v, EvalContext& ctx, int& error) {
     }
     case 26: return 2.0f / (std::exp(w) + std::exp(-w));
     case 27:
-        if (std::fabs(v) >= 1.0f) return error = 16, 0.0f;
+        if (std::fabs(v) >= 1.0f) return Refused(error, 16);
         return std::log((1.0f + v) / (1.0f - v)) / 2.0f;
     case 28:
-        if (v < 1.0f) return error = 17, 0.0f;
+        if (v < 1.0f) return Refused(error, 17);
         ctx.twoBranch = 2;
         return Mirrored(std::log(v + std::sqrt(v * v - 1.0f)), ctx);
     case 29: return std::log(v + std::sqrt(v * v + 1.0f));
     case 30:
-        if (std::fabs(v) <= 1.0f) return error = 18, 0.0f;
+        if (std::fabs(v) <= 1.0f) return Refused(error, 18);
         return std::log((v + 1.0f) / (v - 1.0f)) / 2.0f;
     case 31: {
-        if (v <= 0.0f || v >= 1.0f) return error = 19, 0.0f;
+        if (v <= 0.0f || v >= 1.0f) return Refused(error, 19);
         ctx.twoBranch = 2;
         float inv = 1.0f / v;
         return Mirrored(std::log(inv + std::sqrt(inv * inv - 1.0f)), ctx);
     }
     case 32: return 2.0f / HyperbolicDifference(w, ctx);
     case 33: {
-        if (v == 0.0f) return error = 20, 0.0f;
+        if (v == 0.0f) return Refused(error, 20);
         float inv = 1.0f / v;
         return Mirrored(std::log(inv + std::sqrt(inv * inv + 1.0f)), ctx);
     }
