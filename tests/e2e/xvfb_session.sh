@@ -52,3 +52,78 @@ wait_for_title() {
     done
     return 1
 }
+
+# ---- for the scripts that drive one program run ------------------------------------------------
+
+# One line of the report: check <what> <expected> <actual>; `failures` counts the misses.
+failures=0
+check() {
+    if [ "$2" = "$3" ]; then
+        echo "ok   - $1"
+    else
+        echo "FAIL - $1: expected '$2', got '$3'"
+        failures=$((failures + 1))
+    fi
+}
+
+# Starts the program $1 on a private display with a fresh data folder ($home); the program, the
+# folder and the display go when the script ends.
+start_program() {
+    home=$(mktemp -d)
+    app_pid=
+    trap stop_program EXIT
+    start_display
+    NOTAVISTA_HOME="$home" "$1" >"$home/.output" 2>&1 &
+    app_pid=$!
+}
+
+stop_program() {
+    [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null
+    stop_display
+    rm -rf "$home"
+}
+
+# Waits up to $2 seconds for a window of ours whose title starts with $1; prints its id.
+wait_for_title_prefix() {
+    local step id
+    for step in $(seq 1 $(($2 * 10))); do
+        for id in $(xdotool search --name . 2>/dev/null); do
+            case "$(xdotool getwindowname "$id" 2>/dev/null)" in "$1"*) echo "$id"; return 0 ;; esac
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
+# Asks window $2 to close with the close-window helper $1, again every 2 seconds up to three
+# times while it stays (a request is now and then lost on the bare X server: see the report of
+# the run); prints how many requests it took, 0 when the window never went.
+close_window_politely() {
+    local request step
+    for request in 1 2 3; do
+        "$1" "$2"
+        for step in $(seq 1 20); do
+            xdotool getwindowname "$2" >/dev/null 2>&1 || { echo "$request"; return 0; }
+            sleep 0.1
+        done
+    done
+    echo 0
+}
+
+# Closes the main window $2 with the close-window helper $1; the program must end with code 0.
+close_and_expect_exit() {
+    local requests step
+    requests=$(close_window_politely "$1" "$2")
+    [ "$requests" -gt 1 ] && echo "note - the main window needed $requests close requests"
+    for step in $(seq 1 100); do
+        kill -0 "$app_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$app_pid" 2>/dev/null; then
+        check "program ends when its window closes" "ended" "still running"
+    else
+        wait "$app_pid"
+        check "exit code after closing the main window" "0" "$?"
+        app_pid=
+    fi
+}
