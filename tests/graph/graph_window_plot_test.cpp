@@ -199,3 +199,75 @@ TEST_F(GraphWindowTest, ClosingOrDeletingTheBoundSymbolTakesTheWindowAway) {
 
 }  // namespace
 }  // namespace nv::graph
+
+namespace nv::graph {
+namespace {
+
+using testing_graph::GraphWindowTest;
+
+StateData TextElement() {
+    StateData data(kTextElementSize, 0);
+    PutElementHeader(data, 0, {.elementKind = kKindText, .elementSize = int32_t(kTextElementSize)});
+    return data;
+}
+
+TEST(GraphSymbolData, TheGraphElementIsFoundBehindOthersAndCorruptSizesEndTheWalk) {
+    GraphElement graphElement;
+    const std::vector<uint8_t> graphBytes = EncodeGraphElement(graphElement);
+    StateData textThenGraph = TextElement();
+    textThenGraph.insert(textThenGraph.end(), graphBytes.begin(), graphBytes.end());
+    StateData sizeZero = TextElement();
+    PutElementHeader(sizeZero, 0, {.elementKind = kKindText, .elementSize = 0});
+    StateData sizePastEnd = graphBytes;
+    PutElementHeader(sizePastEnd, 0, {.elementKind = kKindGraph, .elementSize = 100000});
+    struct Case {
+        const char* name;
+        StateData data;
+        std::optional<size_t> offset;
+    };
+    const Case cases[] = {
+        {"graph alone", StateData(graphBytes), 0},
+        {"text, then graph", textThenGraph, kTextElementSize},
+        {"text only", TextElement(), std::nullopt},
+        {"empty", {}, std::nullopt},
+        {"header cut short", StateData(graphBytes.begin(), graphBytes.begin() + 10), std::nullopt},
+        {"size 0 would loop for ever", sizeZero, std::nullopt},
+        {"size reaching past the data", sizePastEnd, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FindGraphElement(c.data), c.offset) << c.name;
+}
+
+TEST_F(GraphWindowTest, OpeningFromASymbolThatIsNotAPlainGraphLeavesTheWindowUnbound) {
+    const std::optional<int> text = NewTextSymbol(registry, "x");
+    ASSERT_TRUE(text);
+    Open(*text);
+    EXPECT_EQ(graph.boundSymbol, 0);
+    EXPECT_EQ(ws.Text(Form().bounds[0]), "-10.00");
+
+    // A composite holding a text and a graph: its bounds are shown, but a plot must not
+    // replace the composite's picture, so the window stays unbound.
+    GraphElement element;
+    element.bounds.xMin = -2;
+    element.formulas = {"y=x^2"};
+    const std::vector<uint8_t> graphBytes = EncodeGraphElement(element);
+    StateData data = TextElement();
+    data.insert(data.end(), graphBytes.begin(), graphBytes.end());
+    const std::optional<int> composite =
+        NewGraphSymbol(registry, Bitmap(10, 10, 0xFFFFFF), StateData(graphBytes));
+    ASSERT_TRUE(composite);
+    SymbolRecord& record = registry.Record(*composite);
+    record.kind = kKindText | kKindGraph;
+    record.elementCount = 2;
+    record.states[0].data = data;
+    Open(*composite);
+    EXPECT_EQ(graph.boundSymbol, 0);
+    EXPECT_EQ(ws.Text(Form().bounds[0]), "-2.00");
+    EXPECT_EQ(ws.Text(Form().formula), "y=x^2");
+    EXPECT_FALSE(ws.IsEnabled(Form().options[2]));
+    Plot("y=x");
+    EXPECT_EQ(registry.symbolWindowCount, 3);  // a new graph beside the composite
+    EXPECT_EQ(registry.Record(*composite).states[0].data, data);
+}
+
+}  // namespace
+}  // namespace nv::graph
