@@ -96,26 +96,27 @@ void Pass(App& app) {
 
 }  // namespace
 
-bool RunOnePass(App& app) {
-    if (!app.loop.running) return false;
+// The program-wide error handler: whatever escapes is reported, then the program ends
+// through the exit clean-up.
+template <typename Work>
+void UnderErrorHandler(App& app, Work work) {
     try {
-        Pass(app);
+        work();
     } catch (const std::bad_alloc&) {
         FatalError(app, true);
     } catch (...) {
         FatalError(app, false);
     }
+}
+
+bool RunOnePass(App& app) {
+    if (!app.loop.running) return false;
+    UnderErrorHandler(app, [&app] { Pass(app); });
     return app.loop.running;
 }
 
 int RunProgram(App& app) {
-    try {
-        StartUp(app);
-    } catch (const std::bad_alloc&) {
-        FatalError(app, true);
-    } catch (...) {
-        FatalError(app, false);
-    }
+    UnderErrorHandler(app, [&app] { StartUp(app); });
     while (RunOnePass(app)) {
     }
     return 0;

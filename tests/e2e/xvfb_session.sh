@@ -1,6 +1,17 @@
 # Shared by the end-to-end scripts: a private Xvfb display and helpers to look at it.
 # Source it; it defines start_display, stop_display, pixel_at and wait_for_title.
 
+# The bare X server now and then drops a fresh client connection (a few in a hundred here); a
+# client that could not connect did nothing, so it is simply run again.
+retry() {
+    local attempt
+    for attempt in 1 2 3 4 5; do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
 start_display() {
     for tool in Xvfb xdotool import convert; do
         command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
@@ -33,7 +44,7 @@ stop_display() {
 pixel_at() {
     local shot
     shot=$(mktemp --suffix=.png)
-    import -window root "$shot"
+    retry import -window root "$shot"
     convert "$shot" -crop "1x1+$1+$2" txt:- | tail -n 1 | awk '{print $3}'
     rm -f "$shot"
 }
@@ -73,8 +84,20 @@ start_program() {
     app_pid=
     trap stop_program EXIT
     start_display
-    NOTAVISTA_HOME="$home" "$1" >"$home/.output" 2>&1 &
-    app_pid=$!
+    local attempt step
+    for attempt in 1 2 3; do
+        NOTAVISTA_HOME="$home" "$1" >"$home/.output" 2>&1 &
+        app_pid=$!
+        # A start whose display connection was dropped ends at once; that one is run again.
+        for step in $(seq 1 100); do
+            xdotool search --onlyvisible --name 'Sigilcraft' >/dev/null 2>&1 && return 0
+            kill -0 "$app_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -0 "$app_pid" 2>/dev/null && return 0
+        wait "$app_pid" 2>/dev/null
+        echo "note - start $attempt ended early: $(head -c 200 "$home/.output")"
+    done
 }
 
 stop_program() {
