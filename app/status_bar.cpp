@@ -36,8 +36,8 @@ void DrawStatusBar(App& app) {
     bar.DrawLine(0, 0, width - 1, 0, kEdgeShadow);
     bar.DrawLine(0, 1, width - 1, 1, kEdgeLight);
     FontSpec font;
-    font.face = "ＭＳ ゴシック";
-    font.cellHeight = 12;
+    font.face = "MS UI Gothic";
+    font.cellHeight = 13;
     font.smooth = true;
     int left = 0;
     for (size_t part = 0; part < app.status.texts.size(); ++part) {
@@ -52,10 +52,10 @@ void DrawStatusBar(App& app) {
             bar.DrawLine(right - 2, top, right - 2, bottom, kEdgeLight);
             const std::string& text = app.status.texts[part];
             if (!text.empty()) {
-                Bitmap cell(right - left - 8, bottom - top - 2, kBarColour);
+                Bitmap cell(right - left - 6, bottom - top - 2, kBarColour);
                 DrawText(cell, 0, (cell.Height() - font.cellHeight) / 2, font, text, kTextColour,
                          kBarColour, false);
-                bar.CopyFrom(cell, {0, 0, cell.Width(), cell.Height()}, left + 5, top + 1);
+                bar.CopyFrom(cell, {0, 0, cell.Width(), cell.Height()}, left + 3, top + 1);
             }
         }
         left = right;

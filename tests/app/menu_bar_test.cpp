@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "app/menu_bar.h"
 #include "app/text_page.h"
 #include "tests/app/app_fixture.h"
@@ -158,6 +161,27 @@ TEST_F(MenuBarScenario, GreenArrowMakesASymbolOfTheInputBoxText) {
     EXPECT_EQ(SymbolWindowCount(app->symbols), 1);
     EXPECT_EQ(Ws().FocusWindow(), app->windows.edit1);
     EXPECT_EQ(Ws().Text(app->windows.edit1), "ab");
+}
+
+bool OnPath(const char* program) {
+    return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+TEST_F(MenuBarScenario, CharacterEditorItemSaysSoWhenNoneIsInstalled) {
+    if (OnPath("gucharmap") || OnPath("kcharselect")) GTEST_SKIP() << "a character editor is installed";
+    ASSERT_TRUE(Run({MoveTo(At(app->windows.menuBar, 380, 50)), Step(K::LeftDown),
+                     Step(K::LeftUp), MoveTo(At(app->windows.main, 600, 300))}));
+    ASSERT_EQ(Ws().Messages().size(), 1u);
+    EXPECT_EQ(Ws().Messages()[0].title, "外字エディタ");
+    EXPECT_NE(Ws().Messages()[0].text.find("gucharmap"), std::string::npos);
+    EXPECT_EQ(Ws().BeepCount(), 1);
+}
+
+TEST_F(MenuBarScenario, HelpItemWithoutAHelpFileDoesNothing) {
+    ASSERT_TRUE(Run({MoveTo(At(app->windows.menuBar, 670, 50)), Step(K::LeftDown),
+                     Step(K::LeftUp), MoveTo(At(app->windows.main, 600, 300))}));
+    EXPECT_TRUE(Ws().Messages().empty());
+    EXPECT_EQ(Ws().BeepCount(), 0);
 }
 
 }  // namespace
