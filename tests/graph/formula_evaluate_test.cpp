@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <ostream>
 #include <string>
 
 #include "graph/formula.h"
@@ -31,6 +32,10 @@ Evaluation EvaluateBoth(const std::string& expression, Variables vars, bool nega
     EXPECT_EQ(fast.nearSingular, literal.nearSingular) << expression;
     EXPECT_EQ(fast.twoBranch, literal.twoBranch) << expression;
     return fast;
+}
+
+void PrintTo(const ValueCase& c, std::ostream* out) {
+    *out << '"' << c.expression << "\" at x=" << c.x;
 }
 
 class Values : public testing::TestWithParam<ValueCase> {};

@@ -1,6 +1,8 @@
 // Normalising, classifying and rewriting typed equations, and tokenizing bare expressions.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "graph/formula.h"
@@ -15,6 +17,9 @@ struct PrepareCase {
     const char* formulaText;
     const char* secondPart;
 };
+
+// Printed as the typed text, so a failing case names its formula.
+void PrintTo(const PrepareCase& c, std::ostream* out) { *out << '"' << c.typed << '"'; }
 
 class PrepareKinds : public testing::TestWithParam<PrepareCase> {};
 
@@ -78,6 +83,8 @@ struct ErrorCase {
     int error;
 };
 
+void PrintTo(const ErrorCase& c, std::ostream* out) { *out << '"' << c.typed << '"'; }
+
 class PrepareErrors : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(PrepareErrors, RefusesMalformedEquations) {
@@ -99,6 +106,8 @@ struct TokenCase {
     const char* expression;
     int error;
 };
+
+void PrintTo(const TokenCase& c, std::ostream* out) { *out << '"' << c.expression << '"'; }
 
 class TokenizeErrors : public testing::TestWithParam<TokenCase> {};
 
