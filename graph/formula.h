@@ -37,7 +37,7 @@ struct Variables {
     float x = 0, y = 0, t = 0, r = 0, s = 0;  // one that is not a finite number counts as 0
     // Start of rnd's sequence for this one evaluation. Every call begins afresh from it, so the
     // same variables always give the same value; a caller that wants fresh numbers per sample
-    // changes the seed (the sample index will do).
+    // gives each sample its own starting value (its index will do).
     uint32_t rndSeed = 0;
 };
 
