@@ -13,6 +13,10 @@ namespace nv {
 
 namespace {
 
+// Input to our windows wakes the pump at once; the wait only bounds how long the polled pointer
+// and keys go unread when nothing arrives, and with it the idle program's CPU use.
+constexpr int kIdleWaitMs = 40;
+
 void CloseToolWindow(App& app, int slot) {
     WindowId& window = app.toolWindows[size_t(slot)];
     if (window != kNoWindow) app.ws->Destroy(window);
@@ -79,7 +83,7 @@ void Pass(App& app) {
         default: break;
     }
     loop.eventRaised = false;
-    app.ws->PumpEvents();
+    app.ws->PumpEvents(kIdleWaitMs);
     if (loop.eventRaised) {
         loop.dispatchedCode = loop.eventCode;
         RunLoopAction(app, loop.dispatchedCode);
