@@ -94,6 +94,7 @@ struct LoopState {
     bool imeEnterPending = false;
     int hoveredItem = 13;
     bool running = true;
+    int exitCode = 0;  // 1 after the error handler ended the program
 };
 
 struct StatusBarState {

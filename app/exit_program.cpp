@@ -28,6 +28,7 @@ void FatalError(App& app, bool outOfMemory) {
                       MessageIcon::Error);
     } catch (...) {
     }
+    app.loop.exitCode = 1;
     ExitProgram(app);
 }
 

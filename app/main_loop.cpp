@@ -123,7 +123,7 @@ int RunProgram(App& app) {
     UnderErrorHandler(app, [&app] { StartUp(app); });
     while (RunOnePass(app)) {
     }
-    return 0;
+    return app.loop.exitCode;
 }
 
 }  // namespace nv

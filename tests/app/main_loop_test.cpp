@@ -117,6 +117,7 @@ TEST_F(ProgramEnd, ClosingTheMainWindowRemovesScratchFilesWithoutAsking) {
     Run({On(K::Close, app->windows.main)});
     ExpectEnded();
     EXPECT_TRUE(Ws().Messages().empty());
+    EXPECT_EQ(app->loop.exitCode, 0);
 }
 
 TEST_F(ProgramEnd, MissingScratchFilesAreSkipped) {
@@ -147,6 +148,7 @@ TEST_F(ProgramEnd, AnErrorInsideAPassIsReportedAndEndsTheProgram) {
         EXPECT_EQ(Ws().Messages()[0].text, c.text);
         EXPECT_EQ(Ws().BeepCount(), 1);
         ExpectEnded();
+        EXPECT_EQ(app->loop.exitCode, 1);
     }
 }
 
