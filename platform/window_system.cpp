@@ -48,7 +48,10 @@ WindowSystem::Impl::Impl(Mode m) : mode(m) {
     // The wake-up of an idle pump: precise, so a 15 ms pass is 15 ms and not a coarse slot.
     wakeTimer.setSingleShot(true);
     wakeTimer.setTimerType(Qt::PreciseTimer);
-    if (mode == Mode::Live) live = std::make_unique<LiveInput>();
+    if (mode == Mode::Live) {
+        live = std::make_unique<LiveInput>();
+        latch = std::make_unique<PressLatch>();
+    }
     // Windows come and go under the program's control only.
     QApplication::setQuitOnLastWindowClosed(false);
 }
@@ -396,6 +399,7 @@ void WindowSystem::PumpEvents(int maxWaitMs) {
         }
         return;
     }
+    impl_->latch->Clear();
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     bool delivered = dispatcher && dispatcher->processEvents(QEventLoop::AllEvents);
     if (delivered || maxWaitMs <= 0) return;
@@ -410,7 +414,7 @@ void WindowSystem::PumpEvents(int maxWaitMs) {
 
 bool WindowSystem::Impl::KeyIsDown(int virtualKey) const {
     if (mode == Mode::Scripted) return keysDown.count(virtualKey) != 0;
-    return live->KeyDown(virtualKey);
+    return latch->KeyPressed(virtualKey) || live->KeyDown(virtualKey);
 }
 
 Point WindowSystem::CursorPos() const {
@@ -420,11 +424,13 @@ Point WindowSystem::CursorPos() const {
 }
 
 bool WindowSystem::LeftButtonDown() const {
-    return impl_->mode == Mode::Scripted ? impl_->leftDown : impl_->live->LeftButtonDown();
+    if (impl_->mode == Mode::Scripted) return impl_->leftDown;
+    return impl_->latch->LeftPressed() || impl_->live->LeftButtonDown();
 }
 
 bool WindowSystem::RightButtonDown() const {
-    return impl_->mode == Mode::Scripted ? impl_->rightDown : impl_->live->RightButtonDown();
+    if (impl_->mode == Mode::Scripted) return impl_->rightDown;
+    return impl_->latch->RightPressed() || impl_->live->RightButtonDown();
 }
 
 bool WindowSystem::KeyDown(int virtualKey) const { return impl_->KeyIsDown(virtualKey); }

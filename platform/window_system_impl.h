@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/live_input.h"
+#include "platform/press_latch.h"
 #include "platform/window_entry.h"
 #include "platform/window_system.h"
 
@@ -71,6 +72,7 @@ struct WindowSystem::Impl final : public QObject, public WindowEvents {
     bool busy = false;
     QTimer wakeTimer;
     std::unique_ptr<LiveInput> live;
+    std::unique_ptr<PressLatch> latch;  // Live mode: taps shorter than a pass
 
     // Scripted mode: the input a script has set up, the answers queued for the dialogs and
     // what the program showed.

@@ -16,22 +16,36 @@ start_display() {
     for tool in Xvfb xdotool import convert; do
         command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
     done
-    local n
-    for n in $(seq 91 160); do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    # Xvfb picks a free display itself and reports it, so two tests starting at once never end
+    # up sharing one server; -noreset keeps it from resetting between clients.
+    local attempt numberFile
+    numberFile=$(mktemp)
+    for attempt in 1 2 3; do
+        : >"$numberFile"
+        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$numberFile" \
+            >/dev/null 2>&1 &
         XVFB_PID=$!
-        export DISPLAY=":$n"
         local tries
         for tries in $(seq 1 50); do
-            xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+            [ -s "$numberFile" ] && break
             kill -0 "$XVFB_PID" 2>/dev/null || break
             sleep 0.1
         done
+        if [ -s "$numberFile" ]; then
+            export DISPLAY=":$(head -n 1 "$numberFile")"
+            for tries in $(seq 1 50); do
+                if xdotool getdisplaygeometry >/dev/null 2>&1; then
+                    rm -f "$numberFile"
+                    return 0
+                fi
+                sleep 0.1
+            done
+        fi
         kill "$XVFB_PID" 2>/dev/null
         wait "$XVFB_PID" 2>/dev/null
     done
-    echo "FAIL: no free display for Xvfb"
+    rm -f "$numberFile"
+    echo "FAIL: Xvfb did not start"
     exit 1
 }
 
