@@ -15,7 +15,7 @@ namespace {
 
 // Input to our windows wakes the pump at once; the wait only bounds how long the polled pointer
 // and keys go unread when nothing arrives, and with it the idle program's CPU use.
-constexpr int kIdleWaitMs = 40;
+constexpr int kIdleWaitMs = 100;
 
 void CloseToolWindow(App& app, int slot) {
     WindowId& window = app.toolWindows[size_t(slot)];

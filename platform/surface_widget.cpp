@@ -20,6 +20,9 @@ SurfaceWidget::SurfaceWidget(WindowEntry& entry, WindowEvents& events, QWidget* 
     : QWidget(parent, flags), entry_(entry), events_(events) {
     // The surface covers every pixel, so Qt need not clear behind it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Pointer moves over our windows wake the program's event pump at once, so its idle wait
+    // can be long without the hover feedback lagging.
+    setMouseTracking(true);
 }
 
 void SurfaceWidget::paintEvent(QPaintEvent* event) {
