@@ -37,13 +37,3 @@ void ExecuteSinePlot(benchmark::State& state) {
 BENCHMARK(ExecuteSinePlot)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // Fonts come from the window system; the offscreen platform needs no display.
-    nv::PlatformRuntime runtime(nv::Mode::Scripted, argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

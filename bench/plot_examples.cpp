@@ -4,7 +4,6 @@
 
 #include "graph/formula.h"
 #include "graph/plot_graph.h"
-#include "platform/window_system.h"
 
 namespace {
 
@@ -41,14 +40,3 @@ BENCHMARK_CAPTURE(PlotExample, sinh, "y=sinh(x)", nv::graph::GraphBounds{})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // The labels are drawn with fonts from the window system; the offscreen platform needs no
-    // display.
-    nv::PlatformRuntime runtime(nv::Mode::Scripted, argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/text.h"
-#include "platform/window_system.h"
 
 namespace {
 
@@ -52,11 +51,3 @@ void FirstUseOfAFont(benchmark::State& state) {
 BENCHMARK(FirstUseOfAFont);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    nv::PlatformRuntime runtime(nv::Mode::Scripted, argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

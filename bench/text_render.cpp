@@ -2,7 +2,6 @@
 // text a record keeps at the largest size.
 #include <benchmark/benchmark.h>
 
-#include "platform/window_system.h"
 #include "symbols/text_render.h"
 
 namespace {
@@ -27,13 +26,3 @@ BENCHMARK_CAPTURE(RenderAndTrim, TwentyNineBytesAt250, "abcdefghijklmnopqrstuvwx
     ->ReportAggregatesOnly(true);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // Fonts come from the window system; the offscreen platform needs no display.
-    nv::PlatformRuntime runtime(nv::Mode::Scripted, argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
