@@ -8,6 +8,12 @@
 
 namespace nv {
 
+namespace {
+// A press seen by a poll whose release event never reaches us (the key went to another
+// program) is forgotten this long after it was last seen down.
+constexpr auto kSeenDownMemory = std::chrono::milliseconds(250);
+}  // namespace
+
 PressLatch::PressLatch() { QCoreApplication::instance()->installEventFilter(this); }
 
 PressLatch::~PressLatch() {
@@ -15,26 +21,60 @@ PressLatch::~PressLatch() {
 }
 
 void PressLatch::Clear() {
-    keys_.reset();
-    left_ = right_ = false;
+    for (Press& key : keys_) key.latched = false;
+    left_.latched = right_.latched = false;
 }
 
-bool PressLatch::KeyPressed(int virtualKey) const {
-    return virtualKey >= 0 && virtualKey < int(keys_.size()) && keys_.test(size_t(virtualKey));
+bool PressLatch::Key(int virtualKey, bool down) {
+    if (virtualKey < 0 || virtualKey >= int(keys_.size())) return down;
+    return Resolve(keys_[size_t(virtualKey)], down);
+}
+
+bool PressLatch::Resolve(Press& press, bool down) {
+    const Clock::time_point now = Clock::now();
+    if (down) {
+        press.seenDown = true;
+        press.lastSeenDown = now;
+        press.latched = false;
+        return true;
+    }
+    if (press.latched) {
+        press.latched = false;
+        return true;
+    }
+    if (press.seenDown && now - press.lastSeenDown > kSeenDownMemory) press.seenDown = false;
+    return false;
+}
+
+void PressLatch::Pressed(Press& press) {
+    if (!press.seenDown) press.latched = true;
 }
 
 bool PressLatch::eventFilter(QObject*, QEvent* event) {
-    // The same press passes here once per receiver it propagates to; setting a bit is the same
+    // The same event passes here once per receiver it propagates to; marking it is the same
     // every time.
-    if (event->type() == QEvent::KeyPress) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
         auto* key = static_cast<QKeyEvent*>(event);
         int virtualKey = VirtualKeyForQtKey(key->key());
-        if (virtualKey >= 0 && !key->isAutoRepeat()) keys_.set(size_t(virtualKey));
-    } else if (event->type() == QEvent::MouseButtonPress ||
-               event->type() == QEvent::MouseButtonDblClick) {
+        if (virtualKey < 0 || key->isAutoRepeat()) break;
+        Press& press = keys_[size_t(virtualKey)];
+        event->type() == QEvent::KeyPress ? Pressed(press) : Released(press);
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton) left_ = true;
-        if (mouse->button() == Qt::RightButton) right_ = true;
+        Press* press = mouse->button() == Qt::LeftButton    ? &left_
+                       : mouse->button() == Qt::RightButton ? &right_
+                                                            : nullptr;
+        if (!press) break;
+        event->type() == QEvent::MouseButtonRelease ? Released(*press) : Pressed(*press);
+        break;
+    }
+    default: break;
     }
     return false;
 }

@@ -414,7 +414,7 @@ void WindowSystem::PumpEvents(int maxWaitMs) {
 
 bool WindowSystem::Impl::KeyIsDown(int virtualKey) const {
     if (mode == Mode::Scripted) return keysDown.count(virtualKey) != 0;
-    return latch->KeyPressed(virtualKey) || live->KeyDown(virtualKey);
+    return latch->Key(virtualKey, live->KeyDown(virtualKey));
 }
 
 Point WindowSystem::CursorPos() const {
@@ -425,12 +425,12 @@ Point WindowSystem::CursorPos() const {
 
 bool WindowSystem::LeftButtonDown() const {
     if (impl_->mode == Mode::Scripted) return impl_->leftDown;
-    return impl_->latch->LeftPressed() || impl_->live->LeftButtonDown();
+    return impl_->latch->Left(impl_->live->LeftButtonDown());
 }
 
 bool WindowSystem::RightButtonDown() const {
     if (impl_->mode == Mode::Scripted) return impl_->rightDown;
-    return impl_->latch->RightPressed() || impl_->live->RightButtonDown();
+    return impl_->latch->Right(impl_->live->RightButtonDown());
 }
 
 bool WindowSystem::KeyDown(int virtualKey) const { return impl_->KeyIsDown(virtualKey); }

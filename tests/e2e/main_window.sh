@@ -33,6 +33,24 @@ retry xdotool key Return
 title1='Sigilcraft  メインウィンドウ  記号ウィンドウ数＝1'
 wait_for_title "$title1" 5 >/dev/null
 check "x and Enter make a symbol window" "$title1" "$(retry xdotool getwindowname "$window")"
+# The new symbol stands at the work area's (8, 8), that is (224, 88) in the client area.
+retry xdotool mousemove $((X + 600)) $((Y + 400)); sleep 0.3
+ink=$(colours_in $((X + 224)) $((Y + 88)) 12 12)
+check "black ink in the symbol at the work area's (8, 8)" "yes" \
+    "$(grep -qx '#000000' <<<"$ink" && echo yes || echo no)"
+check "white ground in the symbol at the work area's (8, 8)" "yes" \
+    "$(grep -qx '#FFFFFF' <<<"$ink" && echo yes || echo no)"
+
+# A Japanese character typed through the keyboard makes a symbol too.
+retry xdotool mousemove $((X + 490)) $((Y + 20)); sleep 0.3
+retry xdotool click 1; sleep 0.2
+retry xdotool key ctrl+a
+retry xdotool type 'あ'
+retry xdotool key Return
+title2='Sigilcraft  メインウィンドウ  記号ウィンドウ数＝2'
+wait_for_title "$title2" 5 >/dev/null
+check "あ and Enter make a second symbol window" "$title2" \
+    "$(retry xdotool getwindowname "$window")"
 
 # Scratch files other commands leave behind go at exit.
 scratch=("wkkk&oo&.bmp" "user@example.com" "work.sym")

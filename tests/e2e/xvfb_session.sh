@@ -63,6 +63,16 @@ pixel_at() {
     rm -f "$shot"
 }
 
+# The distinct colours of the $3 x $4 screen rectangle at ($1, $2), one #RRGGBB a line.
+colours_in() {
+    local shot
+    shot=$(mktemp --suffix=.png)
+    retry import -window root "$shot"
+    convert "$shot" -crop "$3x$4+$1+$2" +repage -depth 8 txt:- | tail -n +2 | awk '{print $3}' |
+        sort -u
+    rm -f "$shot"
+}
+
 # Waits up to $2 seconds for a window titled exactly $1; prints its id.
 wait_for_title() {
     local step id
