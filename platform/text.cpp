@@ -23,9 +23,9 @@ namespace {
 // and it keeps a bad record from asking for a glyph cache the size of the screen.
 constexpr int kLargestCell = 1000;
 
-// Qt's raster engine keeps glyphs up to this pixel size in its glyph cache and draws larger
-// ones from their outlines on every call; above it we keep our own rendered glyphs.
-constexpr int kLargestCachedGlyph = 64;
+// Qt's raster engine draws glyphs of this pixel size and larger from their outlines on every
+// call instead of keeping them in its glyph cache; from here on we keep our own.
+constexpr int kOutlineGlyphSize = 64;
 
 // Rendered large glyphs are dropped once they hold this much, so stretching a symbol
 // through many sizes does not hoard memory.
@@ -115,7 +115,7 @@ class FontCache {
                 metrics,
                 metrics.ascent(),
                 metrics.ascent() + metrics.descent(),
-                pixelSize > kLargestCachedGlyph,
+                pixelSize >= kOutlineGlyphSize,
                 {}};
     }
 
