@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 #include <cstring>
 
 #include "graph/formula.h"
@@ -123,33 +124,37 @@ Evaluation Expression::Evaluate(const Variables& vars, bool negativeBranch) cons
     if (!program.constants.empty())
         std::memcpy(regs + kFirstConstantRegister, program.constants.data(),
                     program.constants.size() * sizeof(float));
-    for (const Instruction& in : program.code) {
+    // Every program ends in Fail or Return, so the loop needs no end test; only the power and
+    // the functions can fail on a value.
+    for (const Instruction* in = program.code.data();; ++in) {
         int error = 0;
-        switch (in.code) {
-        case OpCode::Add: regs[in.target] = AddValues(regs[in.left], regs[in.right]); break;
+        switch (in->code) {
+        case OpCode::Add: regs[in->target] = AddValues(regs[in->left], regs[in->right]); break;
         case OpCode::Subtract:
-            regs[in.target] = SubtractValues(regs[in.left], regs[in.right]);
+            regs[in->target] = SubtractValues(regs[in->left], regs[in->right]);
             break;
         case OpCode::Multiply:
-            regs[in.target] = MultiplyValues(regs[in.left], regs[in.right]);
+            regs[in->target] = MultiplyValues(regs[in->left], regs[in->right]);
             break;
         case OpCode::Divide:
-            regs[in.target] = DivideValues(regs[in.left], regs[in.right], ctx);
+            regs[in->target] = DivideValues(regs[in->left], regs[in->right], ctx);
             break;
         case OpCode::Power:
-            regs[in.target] = PowerValues(regs[in.left], regs[in.right], error);
+            regs[in->target] = PowerValues(regs[in->left], regs[in->right], error);
+            if (error != 0) return Finish(ctx, error, 0.0f);
             break;
-        case OpCode::Negate: regs[in.target] = -regs[in.left]; break;
-        case OpCode::Copy: regs[in.target] = regs[in.left]; break;
+        case OpCode::Negate: regs[in->target] = -regs[in->left]; break;
+        case OpCode::Copy: regs[in->target] = regs[in->left]; break;
         case OpCode::Function:
-            regs[in.target] = ApplyFunction(in.functionId, regs[in.left], ctx, error);
+            regs[in->target] = ApplyFunction(in->functionId, regs[in->left], ctx, error);
+            if (error != 0) return Finish(ctx, error, 0.0f);
             break;
-        case OpCode::Fail: return Finish(ctx, in.target, 0.0f);
-        case OpCode::Return: return Finish(ctx, 0, regs[in.target]);
+        case OpCode::Sine: regs[in->target] = Settled(std::sin(regs[in->left])); break;
+        case OpCode::Cosine: regs[in->target] = Settled(std::cos(regs[in->left])); break;
+        case OpCode::Fail: return Finish(ctx, in->target, 0.0f);
+        case OpCode::Return: return Finish(ctx, 0, regs[in->target]);
         }
-        if (error != 0) return Finish(ctx, error, 0.0f);
     }
-    return Finish(ctx, 5, 0.0f);  // not reached: every program ends in Fail or Return
 }
 
 }  // namespace nv::graph

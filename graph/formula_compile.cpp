@@ -66,7 +66,10 @@ public:
     // Functions are never folded (rnd moves on, acosh marks a branch); the result goes to the
     // slot's own register.
     int Function(int functionId, int slot) {
-        Emit(OpCode::Function, slot, SlotValue(slot), 0, static_cast<uint8_t>(functionId));
+        const OpCode code = functionId == kSineId     ? OpCode::Sine
+                            : functionId == kCosineId ? OpCode::Cosine
+                                                      : OpCode::Function;
+        Emit(code, slot, SlotValue(slot), 0, static_cast<uint8_t>(functionId));
         alias_[slot] = 0;
         return 0;
     }

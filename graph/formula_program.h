@@ -10,7 +10,14 @@
 
 namespace nv::graph {
 
-enum class OpCode : uint8_t { Add, Subtract, Multiply, Divide, Power, Negate, Copy, Function, Fail, Return };
+// Sine and Cosine are Function with ids 11 and 10 written out: the commonest functions of the
+// help pages skip the function table's dispatch.
+enum class OpCode : uint8_t {
+    Add, Subtract, Multiply, Divide, Power, Negate, Copy, Function, Sine, Cosine, Fail, Return
+};
+
+inline constexpr int kCosineId = 10;
+inline constexpr int kSineId = 11;
 
 struct Instruction {
     OpCode code = OpCode::Return;
