@@ -94,6 +94,8 @@ struct LoopState {
     bool imeEnterPending = false;
     int hoveredItem = 13;
     bool running = true;
+    int idleWaitMs = 100;  // how long the next pump may wait for an event
+    Point lastCursor;      // where the pointer was in the last pass
     int exitCode = 0;  // 1 after the error handler ended the program
 };
 

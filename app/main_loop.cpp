@@ -1,5 +1,6 @@
 #include "app/main_loop.h"
 
+#include <algorithm>
 #include <new>
 
 #include "app/exit_program.h"
@@ -13,9 +14,12 @@ namespace nv {
 
 namespace {
 
-// Input to our windows wakes the pump at once; the wait only bounds how long the polled pointer
-// and keys go unread when nothing arrives, and with it the idle program's CPU use.
-constexpr int kIdleWaitMs = 100;
+// Input to our windows wakes the pump at once (pointer moves over them too), so the wait only
+// bounds how long the polled pointer and keys go unread while nothing arrives. It grows while
+// the pointer rests and nothing is pressed, to two passes a second, and is short again as soon
+// as something moves.
+constexpr int kActiveWaitMs = 100;
+constexpr int kLongestWaitMs = 500;
 
 void CloseToolWindow(App& app, int slot) {
     WindowId& window = app.toolWindows[size_t(slot)];
@@ -83,7 +87,12 @@ void Pass(App& app) {
         default: break;
     }
     loop.eventRaised = false;
-    app.ws->PumpEvents(kIdleWaitMs);
+    app.ws->PumpEvents(loop.idleWaitMs);
+    const Point cursor = app.ws->CursorPos();
+    const bool busy = loop.eventRaised || cursor != loop.lastCursor || app.ws->LeftButtonDown() ||
+                      app.ws->RightButtonDown();
+    loop.lastCursor = cursor;
+    loop.idleWaitMs = busy ? kActiveWaitMs : std::min(loop.idleWaitMs + kActiveWaitMs, kLongestWaitMs);
     if (loop.eventRaised) {
         loop.dispatchedCode = loop.eventCode;
         RunLoopAction(app, loop.dispatchedCode);

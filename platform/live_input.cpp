@@ -62,11 +62,26 @@ LiveInput::LiveInput() {
     root_ = screens.data->root;
 }
 
-uint16_t LiveInput::PointerMask() const {
-    XcbReply<xcb_query_pointer_reply_t> reply(
-        xcb_query_pointer_reply(connection_, xcb_query_pointer(connection_, root_), nullptr));
-    return reply ? reply->mask : 0;
+void LiveInput::Forget() {
+    pointer_.reset();
+    keymap_.reset();
 }
+
+const LiveInput::Pointer& LiveInput::PointerState() const {
+    if (!pointer_) {
+        XcbReply<xcb_query_pointer_reply_t> reply(
+            xcb_query_pointer_reply(connection_, xcb_query_pointer(connection_, root_), nullptr));
+        pointer_ = reply ? Pointer{{reply->root_x, reply->root_y}, reply->mask} : Pointer{};
+    }
+    return *pointer_;
+}
+
+std::optional<Point> LiveInput::CursorPos() const {
+    if (!connection_) return std::nullopt;
+    return PointerState().position;
+}
+
+uint16_t LiveInput::PointerMask() const { return PointerState().mask; }
 
 bool LiveInput::LeftButtonDown() const {
     if (!connection_) return QGuiApplication::mouseButtons() & Qt::LeftButton;
@@ -88,12 +103,16 @@ bool LiveInput::KeyDown(int virtualKey) const {
     }
     const std::vector<uint8_t>& codes = KeycodesFor(virtualKey);
     if (codes.empty()) return false;
-    XcbReply<xcb_query_keymap_reply_t> keymap(
-        xcb_query_keymap_reply(connection_, xcb_query_keymap(connection_), nullptr));
-    if (!keymap) return false;
-    return std::any_of(codes.begin(), codes.end(), [&](uint8_t code) {
-        return keymap->keys[code / 8] & (1u << (code % 8));
-    });
+    if (!keymap_) {
+        XcbReply<xcb_query_keymap_reply_t> reply(
+            xcb_query_keymap_reply(connection_, xcb_query_keymap(connection_), nullptr));
+        keymap_.emplace();
+        keymap_->fill(0);
+        if (reply) std::copy(std::begin(reply->keys), std::end(reply->keys), keymap_->begin());
+    }
+    const std::array<uint8_t, 32>& keys = *keymap_;
+    return std::any_of(codes.begin(), codes.end(),
+                       [&](uint8_t code) { return keys[code / 8] & (1u << (code % 8)); });
 }
 
 const std::vector<uint8_t>& LiveInput::KeycodesFor(int virtualKey) const {

@@ -46,6 +46,8 @@ PlatformRuntime::PlatformRuntime(Mode mode, int& argc, char** argv) {
         }
     }
     gApplication = std::make_unique<QApplication>(argc, argv);
+    // A steady caret: a blinking one would wake the idle program twice a second to repaint.
+    QApplication::setCursorFlashTime(0);
     InstallFontSubstitutions();
     gDisplayAvailable = true;
 }

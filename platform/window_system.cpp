@@ -389,25 +389,28 @@ bool WindowSystem::EventPending() const {
     return dispatcher && dispatcher->processEvents(QEventLoop::AllEvents);
 }
 
-void WindowSystem::PumpEvents(int maxWaitMs) {
+bool WindowSystem::PumpEvents(int maxWaitMs) {
     if (impl_->mode == Mode::Scripted) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (!impl_->script.empty()) {
-            ScriptStep step = std::move(impl_->script.front());
-            impl_->script.pop_front();
-            impl_->ApplyStep(step);
-        }
-        return;
+        if (impl_->script.empty()) return false;
+        ScriptStep step = std::move(impl_->script.front());
+        impl_->script.pop_front();
+        impl_->ApplyStep(step);
+        return true;
     }
     impl_->latch->Clear();
+    impl_->live->Forget();
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     bool delivered = dispatcher && dispatcher->processEvents(QEventLoop::AllEvents);
-    if (delivered || maxWaitMs <= 0) return;
+    if (delivered || maxWaitMs <= 0) return delivered;
     // Nothing came: sleep in the event loop until an event or the timer wakes us. Polling
     // processEvents instead would keep a core busy while the program sits idle.
     impl_->wakeTimer.start(maxWaitMs);
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // A timer still running means something else woke us.
+    const bool woken = impl_->wakeTimer.isActive();
     impl_->wakeTimer.stop();
+    return woken;
 }
 
 // ---- polled input -----------------------------------------------------------------------------
@@ -419,6 +422,7 @@ bool WindowSystem::Impl::KeyIsDown(int virtualKey) const {
 
 Point WindowSystem::CursorPos() const {
     if (impl_->mode == Mode::Scripted) return impl_->cursor;
+    if (std::optional<Point> pos = impl_->live->CursorPos()) return *pos;
     QPoint pos = QCursor::pos();
     return {pos.x(), pos.y()};
 }

@@ -178,7 +178,9 @@ public:
     bool EventPending() const;
     // Runs pending event procedures. In Live mode waits at most `maxWaitMs` for an event when
     // none is pending; in Scripted mode applies the next script step and never waits.
-    void PumpEvents(int maxWaitMs = 15);
+    // Answers whether anything arrived (an event in Live mode other than the wake-up, a step in
+    // Scripted mode).
+    bool PumpEvents(int maxWaitMs = 15);
 
     // ---- polled input -------------------------------------------------------------------------
     Point CursorPos() const;  // screen coordinates
