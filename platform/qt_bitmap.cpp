@@ -1,5 +1,6 @@
 #include "platform/qt_bitmap.h"
 
+#include <QPainter>
 #include <algorithm>
 
 namespace nv {
@@ -10,11 +11,28 @@ QImage ImageView(const Bitmap& bitmap) {
                   4 * bitmap.Width(), QImage::Format_RGBX8888);
 }
 
+namespace {
+
+// Pictures with transparency are laid on white paper: our pixels have no alpha, and a symbol
+// picture is normally dark ink on a light background.
+QImage Opaque(const QImage& image) {
+    if (!image.hasAlphaChannel()) return image.convertToFormat(QImage::Format_RGBX8888);
+    QImage paper(image.size(), QImage::Format_RGBX8888);
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    painter.drawImage(0, 0, image);
+    painter.end();
+    return paper;
+}
+
+}  // namespace
+
 std::optional<Bitmap> BitmapFromImage(const QImage& image) {
     if (image.isNull()) return std::nullopt;
     std::optional<Bitmap> bitmap = Bitmap::Create(image.width(), image.height());
     if (!bitmap) return std::nullopt;
-    QImage rgbx = image.convertToFormat(QImage::Format_RGBX8888);
+    QImage rgbx = Opaque(image);
+    if (rgbx.isNull()) return std::nullopt;
     for (int y = 0; y < rgbx.height(); ++y) {
         const auto* in = reinterpret_cast<const Colour*>(rgbx.constScanLine(y));
         auto out = bitmap->Scanline(y);
