@@ -37,7 +37,7 @@ void DrawStatusBar(App& app) {
     bar.DrawLine(0, 1, width - 1, 1, kEdgeLight);
     FontSpec font;
     font.face = "MS UI Gothic";
-    font.cellHeight = 13;
+    font.cellHeight = 12;
     font.smooth = true;
     int left = 0;
     for (size_t part = 0; part < app.status.texts.size(); ++part) {

@@ -26,6 +26,7 @@ struct WindowEntry {
     std::optional<int> dropCode;
     uint64_t stamp = 0;  // stacking among siblings: higher is above
     bool topmost = false;
+    bool tool = false;  // a tool window: floats above the program's other top-level windows
     bool minimised = false;
     // Text put in by the program itself must not look like a user's edit.
     bool settingText = false;

@@ -186,6 +186,7 @@ WindowId WindowSystem::CreateTopLevel(const std::string& title, Rect clientRect,
                                       bool tool) {
     WindowEntry& entry = impl_->Add(WindowKind::TopLevel, kNoWindow);
     entry.back = back & 0x00FFFFFF;
+    entry.tool = tool;
     entry.surface = Bitmap(clientRect.width, clientRect.height, entry.back);
     Qt::WindowFlags flags = tool ? Qt::Tool : Qt::Window;
     // The offscreen platform invents a 2-pixel frame and shifts windows to keep it on screen;
@@ -251,7 +252,20 @@ void WindowSystem::Activate(WindowId window) {
     if (impl_->mode == Mode::Live || !entry->widget->isWindow()) entry->widget->raise();
     // Without a window manager keys reach a window only once it is activated explicitly.
     entry->widget->activateWindow();
-    if (entry->widget->isWindow()) impl_->active = window;
+    if (!entry->widget->isWindow()) return;
+    impl_->active = window;
+    // Tool windows stay above the window that was brought forward, as a window manager keeps
+    // them; on a bare X server nothing else would.
+    if (!entry->tool) impl_->RaiseToolWindows();
+}
+
+void WindowSystem::Impl::RaiseToolWindows() {
+    for (auto& [id, tool] : windows) {
+        if (!tool->tool || tool->kind != WindowKind::TopLevel || !tool->widget->isVisible())
+            continue;
+        tool->stamp = nextStamp++;
+        if (mode == Mode::Live) tool->widget->raise();
+    }
 }
 
 WindowId WindowSystem::ActiveWindow() const {

@@ -38,6 +38,7 @@ struct WindowSystem::Impl final : public QObject, public WindowEvents {
     Rect ClientRectOf(const WindowEntry& entry) const;
     Rect FrameRectOf(const WindowEntry& entry) const;
     WindowId HitTest(Point screen) const;
+    void RaiseToolWindows();  // every visible tool window above the other top-level windows
     void RaiseCode(const std::optional<int>& code) const;
     // A control of type Control under `parent` whose `changed` signal raises `code`.
     template <typename Control, typename Signal, typename... Args>

@@ -48,11 +48,26 @@ TEST_F(WindowHitTest, HiddenMinimisedAndRaisedWindowsAreHonoured) {
     ws.Activate(earlier);
     EXPECT_EQ(ws.WindowAt({130, 40}), earlier);
 
+    // A plain window in the tool window's place: activating main brings main above it.
+    ws.Show(tool, false);
+    const WindowId plain = ws.CreateTopLevel("plain", {150, 0, 100, 100}, 0);
+    ws.Show(plain);
     ws.Activate(main);
     EXPECT_EQ(ws.WindowAt({180, 80}), main);
     ws.Minimise(main);
-    EXPECT_EQ(ws.WindowAt({180, 80}), tool);
+    EXPECT_EQ(ws.WindowAt({180, 80}), plain);
     EXPECT_EQ(ws.WindowAt({5, 5}), kNoWindow);
+}
+
+TEST_F(WindowHitTest, ToolWindowsFloatAboveAnActivatedWindow) {
+    const WindowId plain = ws.CreateTopLevel("plain", {150, 0, 100, 100}, 0);
+    ws.Show(plain);
+    EXPECT_EQ(ws.WindowAt({180, 80}), plain);
+    ws.Activate(main);
+    EXPECT_EQ(ws.WindowAt({180, 80}), tool);
+    ws.Activate(tool);
+    ws.Activate(plain);
+    EXPECT_EQ(ws.WindowAt({180, 80}), tool);
 }
 
 TEST_F(WindowHitTest, TopmostWindowStaysAboveActivatedOnes) {
