@@ -1,12 +1,11 @@
 // libFuzzer target: bytes as a side file, through ReadStoredSymbol and the `info` command that
 // lists one. Any crash or sanitizer report is a finding; so is a symbol that reads back
 // differently once written out, or an `info` that lists what the reader refused.
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <span>
 #include <sstream>
 #include <string>
@@ -29,21 +28,31 @@ void CheckRoundTrip(const nv::SymbolRecord& record) {
     Check(nv::EncodeStoredSymbol(*again.symbol) == written);
 }
 
-// The scratch side file `info` reads, one per process, removed at exit.
+// The side file `info` reads: a file in memory, as a file on disk costs a thousand times more
+// to rewrite for every input.
 class ScratchFile {
-public:
+  public:
     ScratchFile()
-        : path_((std::filesystem::temp_directory_path() /
-                 ("nv_stored_symbol_fuzz_" + std::to_string(getpid()) + ".sym"))
-                    .string()) {}
-    ~ScratchFile() { std::filesystem::remove(path_); }
+        : fd_(memfd_create("side_file", 0)), path_("/proc/self/fd/" + std::to_string(fd_)) {
+        Check(fd_ >= 0);
+    }
+    ~ScratchFile() { close(fd_); }
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+
     const std::string& Write(std::span<const uint8_t> bytes) {
-        std::ofstream(path_, std::ios::binary | std::ios::trunc)
-            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        Check(ftruncate(fd_, 0) == 0);
+        for (size_t done = 0; done < bytes.size();) {
+            const ssize_t written =
+                pwrite(fd_, bytes.data() + done, bytes.size() - done, off_t(done));
+            Check(written > 0);
+            done += size_t(written);
+        }
         return path_;
     }
 
-private:
+  private:
+    int fd_;
     std::string path_;
 };
 
