@@ -52,8 +52,11 @@ check: check-format check-tests
 
 check-format:
 	@scripts/install-deps.sh check
-	@$(CLANG_FORMAT) --dry-run -Werror $(CXX_FILES) || \
-	  { echo "Unformatted C++ files: 'make format' formats them."; exit 1; }
+	@report=$$($(CLANG_FORMAT) --dry-run -Werror --ferror-limit=1 $(CXX_FILES) 2>&1) && exit 0; \
+	files=$$(echo "$$report" | sed -nE 's/^([^ :]+):[0-9]+:[0-9]+: error: code should be.*/  \1/p'); \
+	if [ -z "$$files" ]; then echo "$$report"; exit 1; fi; \
+	echo "Not formatted as .clang-format says ('make format' formats them):"; \
+	echo "$$files" | sort -u; exit 1
 
 check-tests: deps
 	$(call require-test-tools,$(CHECK_DIR),-G Ninja -DCMAKE_BUILD_TYPE=Debug -DNV_SANITIZE=ON $(CCACHE))
