@@ -63,8 +63,11 @@ check-tests: deps
 	$(SANITIZER_ENV) cmake --build $(CHECK_DIR)
 	$(SANITIZER_ENV) ctest --test-dir $(CHECK_DIR) --output-on-failure -j2
 
+# Twice: clang-format 14 settles a table of aligned braces with trailing comments only on its
+# second pass, and the check wants the settled form.
 format:
 	@scripts/install-deps.sh check
+	$(CLANG_FORMAT) -i $(CXX_FILES)
 	$(CLANG_FORMAT) -i $(CXX_FILES)
 
 fuzz:
