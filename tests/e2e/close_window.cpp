@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
     const bool lost = xcb_connection_has_error(connection) != 0;
     xcb_disconnect(connection);
     if (lost) {
-        std::fprintf(stderr, "lost the connection to the X server before the request was handled\n");
+        std::fprintf(stderr,
+                     "lost the connection to the X server before the request was handled\n");
         return 1;
     }
     if (error) {

@@ -88,7 +88,8 @@ TEST_F(GraphWindowTest, NextCyclesThePagesAndATabPressShowsItsPage) {
     EXPECT_EQ(ws.Surface(Form().helpArea), page4);
 
     const Rect tab = ws.ClientRect(Form().helpTabs[2]);
-    ws.QueueScript({test::MoveTo({tab.x + 10, tab.y + 10}), test::Step(ScriptStep::Kind::LeftDown)});
+    ws.QueueScript(
+        {test::MoveTo({tab.x + 10, tab.y + 10}), test::Step(ScriptStep::Kind::LeftDown)});
     ws.PumpEvents(0);
     ws.PumpEvents(0);
     ASSERT_EQ(ws.WindowAt(ws.CursorPos()), Form().helpTabs[2]);
