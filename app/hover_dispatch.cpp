@@ -4,7 +4,9 @@
 
 #include "app/menu_bar.h"
 #include "app/status_bar.h"
+#include "app/symbol_gestures.h"
 #include "app/text_page.h"
+#include "compose/symbol_cursor.h"
 
 namespace nv {
 
@@ -36,7 +38,7 @@ void OverSymbol(App& app, WindowId window) {
     const int index = FindSymbolByWindow(app.symbols, window);
     if (index == 0) return;
     app.symbols.curSym = index;
-    SetStatusTexts(app, SymbolStatusTexts(app.symbols, index));
+    TrackSymbolCursor(ComposeHostOf(app), app.compose, index);
 }
 
 }  // namespace

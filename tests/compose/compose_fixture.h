@@ -1,0 +1,64 @@
+#pragma once
+// The program in Scripted mode with symbol windows placed where a test wants them, and the
+// gestures that move, stretch and enclose them.
+#include <string>
+#include <vector>
+
+#include "app/status_bar.h"
+#include "compose/compose_host.h"
+#include "tests/app/app_fixture.h"
+
+namespace nv::testing_app {
+
+using K = ScriptStep::Kind;
+
+class ComposeScenario : public AppScenario {
+protected:
+    // A text symbol with the defaults, its window moved to (x, y) of the main client area.
+    int MakeText(const std::string& text, Point at) {
+        const std::optional<int> index = NewTextSymbol(app->symbols, text);
+        EXPECT_TRUE(index);
+        Place(*index, at);
+        return *index;
+    }
+    void Place(int index, Point at) {
+        Ws().Move(WindowOf(index), at.x, at.y);
+        StoreWindowPlacement(app->symbols, index);
+    }
+    WindowId WindowOf(int index) { return app->symbols.Slot(index).window; }
+    SymbolRecord& RecordOf(int index) { return app->symbols.Record(index); }
+    const Bitmap& BitmapOf(int index) { return app->symbols.Slot(index).bitmap; }
+    // The window's rectangle on the screen.
+    Rect Screen(int index) { return Ws().FrameRect(WindowOf(index)); }
+    // Its top-left in the main window's client area.
+    Point Placed(int index) {
+        const Rect s = Screen(index), client = Ws().ClientRect(app->windows.main);
+        return {s.x - client.x, s.y - client.y};
+    }
+    // A screen point on the work area far from every symbol.
+    Point Away() { return At(app->windows.main, 700, 420); }
+    Point Offset(Point p, int dx, int dy) { return {p.x + dx, p.y + dy}; }
+
+    // Down at `from`, then `steps` moves of (dx, dy) each, then up.
+    static std::vector<ScriptStep> Drag(Point from, int dx, int dy, int steps = 1,
+                                        K down = K::LeftDown, K up = K::LeftUp) {
+        std::vector<ScriptStep> s{MoveTo(from), Step(down)};
+        Point p = from;
+        for (int i = 0; i < steps; ++i) {
+            p = {p.x + dx, p.y + dy};
+            s.push_back(MoveTo(p));
+        }
+        s.push_back(Step(up));
+        return s;
+    }
+    static std::vector<ScriptStep> Then(std::vector<ScriptStep> a, const std::vector<ScriptStep>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    }
+    bool RunAndLeave(std::vector<ScriptStep> steps) {
+        steps.push_back(MoveTo(Away()));
+        return Run(steps);
+    }
+};
+
+}  // namespace nv::testing_app
