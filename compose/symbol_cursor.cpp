@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "compose/border_zone.h"
+#include "compose/enclosing_drag.h"
 #include "compose/move_symbol.h"
 
 namespace nv {
@@ -54,6 +55,10 @@ void TrackSymbolCursor(const ComposeHost& host, ComposeState& state, int index) 
         if (HandBack(host)) return;
         if (ws.LeftButtonDown()) {
             PressLeft(host, state, index, borderZone);
+            return;
+        }
+        if (ws.RightButtonDown()) {
+            TrackEnclosingDrag(host, state);
             return;
         }
         if (host.inputStalled()) return;

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "app/status_bar.h"
+#include "app/symbol_gestures.h"
 #include "compose/compose_host.h"
+#include "symbols/image_symbol.h"
 #include "tests/app/app_fixture.h"
 
 namespace nv::testing_app {
@@ -21,6 +23,28 @@ protected:
         Place(*index, at);
         return *index;
     }
+    // A text symbol in other colours or another size.
+    int MakeText(const std::string& text, Point at, Colour ink, Colour ground, int size = 22) {
+        TextRenderInputs inputs;
+        inputs.text = text;
+        inputs.textColor = ink;
+        inputs.backColor = ground;
+        inputs.fontSize = size;
+        const std::optional<int> index = NewTextSymbol(app->symbols, inputs);
+        EXPECT_TRUE(index);
+        Place(*index, at);
+        return *index;
+    }
+    // An image symbol made from `picture` as an opened file would be.
+    int MakeImage(const Bitmap& picture, Point at) {
+        std::optional<CleanedPicture> cleaned = CleanAndCrop(picture);
+        EXPECT_TRUE(cleaned);
+        const std::optional<int> index =
+            NewImageSymbol(app->symbols, std::move(*cleaned), kSourceImageFile);
+        EXPECT_TRUE(index);
+        Place(*index, at);
+        return *index;
+    }
     void Place(int index, Point at) {
         Ws().Move(WindowOf(index), at.x, at.y);
         StoreWindowPlacement(app->symbols, index);
@@ -30,6 +54,11 @@ protected:
     const Bitmap& BitmapOf(int index) { return app->symbols.Slot(index).bitmap; }
     // The window's rectangle on the screen.
     Rect Screen(int index) { return Ws().FrameRect(WindowOf(index)); }
+    // The middle of the window on the screen: inside the border band.
+    Point Middle(int index) {
+        const Rect s = Screen(index);
+        return {s.x + s.width / 2, s.y + s.height / 2};
+    }
     // Its top-left in the main window's client area.
     Point Placed(int index) {
         const Rect s = Screen(index), client = Ws().ClientRect(app->windows.main);
@@ -55,6 +84,28 @@ protected:
         a.insert(a.end(), b.begin(), b.end());
         return a;
     }
+    // The program's own host, with the popup menu and every poll of a drag loop watched.
+    ComposeHost SpyHost() {
+        ComposeHost host = ComposeHostOf(*app);
+        host.openPopupMenu = [this](int symbol) { popups.push_back(symbol); };
+        host.inputStalled = [this] {
+            frames.push_back(Ws().TrackingFrameOf(app->windows.main));
+            return Ws().ScriptDone();
+        };
+        return host;
+    }
+    // Applies the steps up to the press, then runs `gesture` with the spy host for the rest.
+    template <typename Gesture>
+    void RunGesture(const std::vector<ScriptStep>& steps, Gesture gesture) {
+        Ws().QueueScript(steps);
+        Ws().PumpEvents();  // the pointer to its start
+        Ws().PumpEvents();  // the press
+        const ComposeHost host = SpyHost();
+        gesture(host);
+    }
+    std::vector<int> popups;
+    std::vector<std::optional<TrackingFrame>> frames;
+
     bool RunAndLeave(std::vector<ScriptStep> steps) {
         steps.push_back(MoveTo(Away()));
         return Run(steps);

@@ -23,7 +23,7 @@ using MoveSymbol = ComposeScenario;
 
 TEST_F(MoveSymbol, FollowsThePointerAndStoresWhereItLanded) {
     const int x = MakeText("x", {300, 200});
-    const Point grab = Offset({Screen(x).x, Screen(x).y}, 4, 4);
+    const Point grab = Middle(x);
     ASSERT_TRUE(RunAndLeave(Drag(grab, 5, -3, 4)));
     EXPECT_EQ(Placed(x), (Point{320, 188}));
     const Rect main = Ws().FrameRect(app->windows.main);
@@ -37,14 +37,14 @@ TEST_F(MoveSymbol, StopsAtEachEdgeOfTheWorkAreaInOnePixelSteps) {
     const Size size{Screen(x).width, Screen(x).height};
     const Rect client = Ws().ClientRect(app->windows.main);
     const int workHeight = client.height - kStatusBarHeight;
-    const Point grab = Offset({Screen(x).x, Screen(x).y}, 4, 4);
+    const Point grab = Middle(x);
 
     // Up and to the left, one pixel at a time, much further than the window may go.
     ASSERT_TRUE(RunAndLeave(Drag(grab, -1, -1, 320)));
     EXPECT_EQ(Placed(x), (Point{216 + 16 - size.width, 80 + 16 - size.height}));
 
     // Right and down to the far edges.
-    const Point again = Offset({Screen(x).x, Screen(x).y}, 4, 4);
+    const Point again = Middle(x);
     ASSERT_TRUE(RunAndLeave(Drag(again, 1, 1, 1000)));
     EXPECT_EQ(Placed(x), (Point{client.width - 16, workHeight - 16}));
 }
@@ -52,7 +52,7 @@ TEST_F(MoveSymbol, StopsAtEachEdgeOfTheWorkAreaInOnePixelSteps) {
 TEST_F(MoveSymbol, ARefusedAxisStaysWhileTheOtherMoves) {
     const int x = MakeText("x", {300, 90});
     const Size size{Screen(x).width, Screen(x).height};
-    const Point grab = Offset({Screen(x).x, Screen(x).y}, 4, 4);
+    const Point grab = Middle(x);
     // Up-right: y reaches its limit after a few steps, x goes on.
     ASSERT_TRUE(RunAndLeave(Drag(grab, 2, -1, 40)));
     EXPECT_EQ(Placed(x).y, 80 + 16 - size.height);
@@ -61,7 +61,7 @@ TEST_F(MoveSymbol, ARefusedAxisStaysWhileTheOtherMoves) {
 
 TEST_F(MoveSymbol, EscPutsTheWindowBack) {
     const int x = MakeText("x", {300, 200});
-    const Point grab = Offset({Screen(x).x, Screen(x).y}, 4, 4);
+    const Point grab = Middle(x);
     std::vector<ScriptStep> steps{MoveTo(grab), Step(K::LeftDown), MoveTo(Offset(grab, 30, 40)),
                                   Key(K::KeyDown, vk::kEscape), Key(K::KeyUp, vk::kEscape),
                                   MoveTo(Offset(grab, 60, 60)), Step(K::LeftUp)};
@@ -74,7 +74,7 @@ TEST_F(MoveSymbol, EscPutsTheWindowBack) {
 TEST_F(MoveSymbol, TheStatusBarFollowsTheWindow) {
     const int x = MakeText("x", {300, 200});
     const Size size{Screen(x).width, Screen(x).height};
-    const Point grab = Offset({Screen(x).x, Screen(x).y}, 4, 4);
+    const Point grab = Middle(x);
     // Read before the pointer rests on the symbol again and its own status comes back.
     Ws().QueueScript(Drag(grab, 10, 10));
     while (!Ws().ScriptDone()) ASSERT_TRUE(RunOnePass(*app));
@@ -85,11 +85,11 @@ TEST_F(MoveSymbol, TheStatusBarFollowsTheWindow) {
 TEST_F(MoveSymbol, TheLastMovedIsFrontmostAndIsRaised) {
     const int a = MakeText("a", {300, 200});
     const int b = MakeText("b", {360, 200});  // made later, so above a where they meet
-    ASSERT_TRUE(RunAndLeave(Drag(Offset({Screen(b).x, Screen(b).y}, 3, 3), 0, 40)));
-    ASSERT_TRUE(RunAndLeave(Drag(Offset({Screen(a).x, Screen(a).y}, 3, 3), 60, 40)));
+    ASSERT_TRUE(RunAndLeave(Drag(Middle(b), 0, 40)));
+    ASSERT_TRUE(RunAndLeave(Drag(Middle(a), 60, 40)));
     EXPECT_EQ(app->compose.recentSymbols, (std::vector<int>{a, b}));
     ASSERT_EQ(Placed(a), Placed(b));
-    EXPECT_EQ(Ws().WindowAt(Offset({Screen(a).x, Screen(a).y}, 2, 2)), WindowOf(a));
+    EXPECT_EQ(Ws().WindowAt(Middle(a)), WindowOf(a));
 }
 
 using HoverOverSymbol = ComposeScenario;
@@ -98,7 +98,7 @@ TEST_F(HoverOverSymbol, EnterInTheInputBoxStillMakesASymbol) {
     const int x = MakeText("x", {300, 200});
     ASSERT_TRUE(Run({On(K::SetText, app->windows.edit1, "y"), MoveTo(At(app->windows.edit1, 5, 5))}));
     ASSERT_EQ(Ws().FocusWindow(), app->windows.edit1);
-    const Point over = Offset({Screen(x).x, Screen(x).y}, 4, 4);
+    const Point over = Middle(x);
     ASSERT_TRUE(Run({MoveTo(over), Step(K::Wait), Key(K::KeyDown, vk::kReturn),
                      Key(K::KeyUp, vk::kReturn)}));
     EXPECT_EQ(SymbolWindowCount(app->symbols), 2);
@@ -109,7 +109,7 @@ TEST_F(HoverOverSymbol, AWindowEventArrivingMeanwhileIsRun) {
     const WindowId bar = app->windows.statusBar;
     ScriptStep resize = On(K::Resize, app->windows.main);
     resize.point = {900, 650};
-    ASSERT_TRUE(Run({MoveTo(Offset({Screen(x).x, Screen(x).y}, 4, 4)), Step(K::Wait), resize,
+    ASSERT_TRUE(Run({MoveTo(Middle(x)), Step(K::Wait), resize,
                      Step(K::Wait)}));
     EXPECT_NE(app->windows.statusBar, bar);  // the layout ran
     EXPECT_EQ(Ws().ClientRect(app->windows.panel).height, 650 - 80 - kStatusBarHeight);
