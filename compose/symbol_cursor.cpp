@@ -5,6 +5,7 @@
 #include "compose/border_zone.h"
 #include "compose/enclosing_drag.h"
 #include "compose/move_symbol.h"
+#include "compose/stretch_symbol.h"
 
 namespace nv {
 
@@ -27,7 +28,9 @@ void PressLeft(const ComposeHost& host, ComposeState& state, int index, int bord
     if (borderZone == zone::kInterior) {
         BringToFront(state, index);
         MoveSymbolWindow(host, index);
+        return;
     }
+    StretchSymbol(host, index, borderZone);
 }
 
 }  // namespace

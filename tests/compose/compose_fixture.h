@@ -7,6 +7,7 @@
 #include "app/status_bar.h"
 #include "app/symbol_gestures.h"
 #include "compose/compose_host.h"
+#include "compose/element_layout.h"
 #include "symbols/image_symbol.h"
 #include "tests/app/app_fixture.h"
 
@@ -103,6 +104,25 @@ protected:
         const ComposeHost host = SpyHost();
         gesture(host);
     }
+    // A right drag over the work area between two client points.
+    std::vector<ScriptStep> Band(Point from, Point to) {
+        const Point a = At(app->windows.main, from.x, from.y);
+        const Point b = At(app->windows.main, to.x, to.y);
+        return {MoveTo(a), Step(K::RightDown), MoveTo({(a.x + b.x) / 2, (a.y + b.y) / 2}),
+                MoveTo(b), Step(K::RightUp), MoveTo(Away())};
+    }
+    // Runs the drag; answers the composite it made, 0 when none.
+    int Enclose(Point from, Point to) {
+        const int next = app->symbols.nextSymbolIndex;
+        EXPECT_TRUE(Run(Band(from, to)));
+        return app->symbols.nextSymbolIndex > next ? next : 0;
+    }
+    std::vector<ElementSpan> Elements(int index, int state = 1) {
+        const SymbolRecord& r = RecordOf(index);
+        return WalkElements(r.states[size_t(state)].data, r.dataSize, r.elementCount)
+            .value_or(std::vector<ElementSpan>{});
+    }
+
     std::vector<int> popups;
     std::vector<std::optional<TrackingFrame>> frames;
 

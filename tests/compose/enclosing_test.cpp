@@ -13,30 +13,7 @@ namespace {
 constexpr Colour kBlack = 0x000000, kWhite = 0xFFFFFF, kRed = 0x0000FF, kBlue = 0xFF0000,
                  kGreen = 0x00FF00;
 
-class Enclosing : public ComposeScenario {
-protected:
-    // A right drag over the work area between two client points.
-    std::vector<ScriptStep> Band(Point from, Point to) {
-        const Point a = At(app->windows.main, from.x, from.y);
-        const Point b = At(app->windows.main, to.x, to.y);
-        return {MoveTo(a), Step(K::RightDown), MoveTo({(a.x + b.x) / 2, (a.y + b.y) / 2}),
-                MoveTo(b), Step(K::RightUp), MoveTo(Away())};
-    }
-    // Runs the drag; answers the composite it made, 0 when none.
-    int Enclose(Point from, Point to) {
-        const int next = app->symbols.nextSymbolIndex;
-        EXPECT_TRUE(Run(Band(from, to)));
-        return app->symbols.nextSymbolIndex > next ? next : 0;
-    }
-    std::vector<ElementSpan> Elements(int index, int state = 1) {
-        const SymbolRecord& r = RecordOf(index);
-        return WalkElements(r.states[size_t(state)].data, r.dataSize, r.elementCount)
-            .value_or(std::vector<ElementSpan>{});
-    }
-    std::string TextOf(int index, const ElementSpan& e) {
-        return TextSpecAt(RecordOf(index).states[1].data, e.offset).value_or(TextSpec{}).text;
-    }
-};
+using Enclosing = ComposeScenario;
 
 TEST_F(Enclosing, AWindowSharingOnePixelWithTheBandIsTaken) {
     const int a = MakeText("a", {300, 200});
