@@ -21,6 +21,10 @@ int BorderZoneAt(Rect window, Point cursor) {
     return result;
 }
 
+bool IsSideOrCorner(int borderZone) {
+    return PointerForZone(borderZone) != PointerShape::Default;
+}
+
 PointerShape PointerForZone(int borderZone) {
     switch (borderZone) {
     case zone::kLeft:

@@ -27,6 +27,9 @@ int BorderBand(int length);
 // pixels wide, along the window's own edge.
 int BorderZoneAt(Rect window, Point cursor);
 
+// One of the four sides or four corners (not the interior, nor two opposite bands at once).
+bool IsSideOrCorner(int borderZone);
+
 // Sides: a double arrow along the side's axis; the top-left and bottom-right corners one
 // diagonal, the other two corners the other; everything else the arrow.
 PointerShape PointerForZone(int borderZone);

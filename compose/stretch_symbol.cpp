@@ -11,15 +11,6 @@ namespace nv {
 
 namespace {
 
-bool IsSideOrCorner(int borderZone) {
-    switch (borderZone) {
-    case zone::kLeft: case zone::kRight: case zone::kTop: case zone::kBottom:
-    case zone::kTopLeft: case zone::kTopRight: case zone::kBottomLeft: case zone::kBottomRight:
-        return true;
-    default: return false;
-    }
-}
-
 std::string StretchStatus(EdgeRect frame, Size margins, bool keepRatio) {
     std::string text = std::to_string(margins.width + frame.Width()) + " x" +
                        std::to_string(margins.height + frame.Height()) + " ピクセル";

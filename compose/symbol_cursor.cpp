@@ -5,6 +5,8 @@
 #include "compose/border_zone.h"
 #include "compose/enclosing_drag.h"
 #include "compose/move_symbol.h"
+#include "compose/resize_text_by_font.h"
+#include "compose/resize_window_only.h"
 #include "compose/stretch_symbol.h"
 
 namespace nv {
@@ -30,7 +32,13 @@ void PressLeft(const ComposeHost& host, ComposeState& state, int index, int bord
         MoveSymbolWindow(host, index);
         return;
     }
-    StretchSymbol(host, index, borderZone);
+    const SymbolRecord& record = host.Symbols().Record(index);
+    if (record.states[1].windowSizeOnly == 1)
+        ResizeWindowOnly(host, index, borderZone);
+    else if (record.elementCount == 1 && record.kind == kKindText)
+        ResizeTextByFont(host, index, borderZone);
+    else
+        StretchSymbol(host, index, borderZone);
 }
 
 }  // namespace
