@@ -30,6 +30,17 @@ std::string FontStatus(const SymbolState& state, int size, int points) {
 
 }  // namespace
 
+bool ShowTextAtSize(SymbolRegistry& registry, int index, TextRenderInputs inputs, int size) {
+    inputs.fontSize = size;
+    Bitmap rendered = RenderTextSymbol(inputs).bitmap;
+    if (rendered.Empty()) return false;
+    SymbolSlot& slot = registry.Slot(index);
+    FitMargins(slot.record.states[0], rendered.Dimensions());
+    slot.bitmap = std::move(rendered);
+    PaintSymbolWindow(registry, index);
+    return true;
+}
+
 int FontSizeAfter(int size, int borderZone, Point delta) {
     int change = 0;
     switch (borderZone) {
@@ -64,12 +75,7 @@ void ResizeTextByFont(const ComposeHost& host, int index, int borderZone) {
         const int next = FontSizeAfter(size, borderZone, drag.Delta());
         if (next == size) continue;
         size = next;
-        inputs->fontSize = size;
-        Bitmap rendered = RenderTextSymbol(*inputs).bitmap;
-        if (rendered.Empty()) continue;
-        FitMargins(slot.record.states[0], rendered.Dimensions());
-        slot.bitmap = std::move(rendered);
-        PaintSymbolWindow(registry, index);
+        if (!ShowTextAtSize(registry, index, *inputs, size)) continue;
         if (host.setStatusPart)
             host.setStatusPart(4, FontStatus(slot.record.states[0], size,
                                              PointSizeFor(size, registry.host.dotsPerInch)));

@@ -10,6 +10,10 @@ namespace nv {
 // others grow it; the corners follow the horizontal movement only.
 int FontSizeAfter(int size, int borderZone, Point delta);
 
+// One step of the drag: the text of `inputs` drawn at `size` becomes what symbol `index` shows,
+// in a window of at least 8 x 8. False (nothing changed) when it draws no ink.
+bool ShowTextAtSize(SymbolRegistry& registry, int index, TextRenderInputs inputs, int size);
+
 // Runs while the left button is held after a press in `borderZone` of simple text symbol
 // `index`. On release a changed size makes the symbol a text of that size; Esc puts it back.
 void ResizeTextByFont(const ComposeHost& host, int index, int borderZone);
