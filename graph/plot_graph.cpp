@@ -45,8 +45,11 @@ PlotResult PlotOnCanvas(const PreparedFormula& formula, PlotCanvas& canvas,
     return result;
 }
 
-// The checks made before any canvas exists; nullopt when the plot may go on.
-std::optional<PlotResult> RefusedPlot(const PreparedFormula& formula, const GraphBounds& bounds) {
+// The checks made before any canvas exists, then the plot on a canvas of exactly `size` or, without
+// one, of the usual width and the height the ranges ask for.
+PlotResult PlotChecked(const PreparedFormula& formula, const GraphBounds& bounds,
+                       const GraphOptions& options, Colour fore, Colour back, int screenHeight,
+                       std::optional<Size> size, const Bitmap* previous) {
     PlotResult result;
     if (formula.formulaError != 0) {
         result.formulaError = formula.formulaError;
@@ -56,7 +59,8 @@ std::optional<PlotResult> RefusedPlot(const PreparedFormula& formula, const Grap
         result.formulaError = kBoundsError;
         return result;
     }
-    return std::nullopt;
+    PlotCanvas canvas = size ? PlotCanvas(bounds, *size) : PlotCanvas(bounds, screenHeight);
+    return PlotOnCanvas(formula, canvas, options, fore, back, previous);
 }
 
 }  // namespace
@@ -64,17 +68,13 @@ std::optional<PlotResult> RefusedPlot(const PreparedFormula& formula, const Grap
 PlotResult PlotGraph(const PreparedFormula& formula, const GraphBounds& bounds,
                      const GraphOptions& options, Colour fore, Colour back, int screenHeight,
                      const Bitmap* previous) {
-    if (std::optional<PlotResult> refused = RefusedPlot(formula, bounds)) return *refused;
-    PlotCanvas canvas(bounds, screenHeight);
-    return PlotOnCanvas(formula, canvas, options, fore, back, previous);
+    return PlotChecked(formula, bounds, options, fore, back, screenHeight, std::nullopt, previous);
 }
 
 PlotResult PlotGraphInSize(const PreparedFormula& formula, const GraphBounds& bounds,
                            const GraphOptions& options, Colour fore, Colour back, Size size,
                            const Bitmap* previous) {
-    if (std::optional<PlotResult> refused = RefusedPlot(formula, bounds)) return *refused;
-    PlotCanvas canvas(bounds, size);
-    return PlotOnCanvas(formula, canvas, options, fore, back, previous);
+    return PlotChecked(formula, bounds, options, fore, back, 0, size, previous);
 }
 
 }  // namespace nv::graph
