@@ -17,7 +17,8 @@ bool ToolWindowActive(const App& app) {
     const WindowId active = app.ws->ActiveWindow();
     if (active == kNoWindow) return false;
     if (active == app.graph.form.window) return true;
-    return std::any_of(app.toolWindows.begin(), app.toolWindows.begin() + 6,
+    return std::any_of(app.toolWindows.begin(),
+                       app.toolWindows.begin() + kKeyboardKeepingToolWindows,
                        [active](WindowId tool) { return tool == active; });
 }
 

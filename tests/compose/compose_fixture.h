@@ -69,21 +69,11 @@ protected:
     Point Away() { return At(app->windows.main, 700, 420); }
     Point Offset(Point p, int dx, int dy) { return {p.x + dx, p.y + dy}; }
 
-    // Down at `from`, then `steps` moves of (dx, dy) each, then up.
-    static std::vector<ScriptStep> Drag(Point from, int dx, int dy, int steps = 1,
-                                        K down = K::LeftDown, K up = K::LeftUp) {
-        std::vector<ScriptStep> s{MoveTo(from), Step(down)};
-        Point p = from;
-        for (int i = 0; i < steps; ++i) {
-            p = {p.x + dx, p.y + dy};
-            s.push_back(MoveTo(p));
-        }
-        s.push_back(Step(up));
-        return s;
-    }
-    static std::vector<ScriptStep> Then(std::vector<ScriptStep> a, const std::vector<ScriptStep>& b) {
-        a.insert(a.end(), b.begin(), b.end());
-        return a;
+    // The left button down at `from`, then `steps` moves of (dx, dy) each, then up.
+    static Script Drag(Point from, int dx, int dy, int steps = 1) {
+        std::vector<Point> through;
+        for (int i = 1; i <= steps; ++i) through.push_back({from.x + i * dx, from.y + i * dy});
+        return LeftDrag(from, through);
     }
     // The program's own host, with the popup menu and every poll of a drag loop watched.
     ComposeHost SpyHost() {
@@ -105,11 +95,9 @@ protected:
         gesture(host);
     }
     // A right drag over the work area between two client points.
-    std::vector<ScriptStep> Band(Point from, Point to) {
-        const Point a = At(app->windows.main, from.x, from.y);
-        const Point b = At(app->windows.main, to.x, to.y);
-        return {MoveTo(a), Step(K::RightDown), MoveTo({(a.x + b.x) / 2, (a.y + b.y) / 2}),
-                MoveTo(b), Step(K::RightUp), MoveTo(Away())};
+    Script Band(Point from, Point to) {
+        return Steps(RightDrag(At(app->windows.main, from.x, from.y), At(app->windows.main, to.x, to.y)),
+                     MoveTo(Away()));
     }
     // Runs the drag; answers the composite it made, 0 when none.
     int Enclose(Point from, Point to) {
