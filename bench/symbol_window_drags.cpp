@@ -3,17 +3,13 @@
 // (run under Xvfb) the windows are real; without one the offscreen platform paints.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
-#include "platform/window_system.h"
+#include "bench/support/display_mode.h"
 
 namespace {
 
-nv::Mode gMode = nv::Mode::Scripted;
-
 // A main window the size of the program's, its ground painted, with a few symbol windows.
 struct Desk {
-    Desk() : ws(gMode) {
+    Desk() : ws(nv::bench::WindowMode()) {
         main = ws.CreateTopLevel("desk", {40, 40, 1024, 720}, 0xFBFDFE);
         nv::Bitmap& ground = ws.Surface(main);
         for (int x = 216; x < 1024; x += 8) ground.DrawLine(x, 80, x, 719, 0xC3C7C9);
@@ -35,28 +31,19 @@ struct Desk {
 };
 
 // One step of MoveSymbolWindow: the window goes one pixel on and the pump paints what changed.
-void MoveStepWithRepaint(benchmark::State& state) {
-    Desk desk;
-    int step = 0;
-    for (auto _ : state) {
-        desk.ws.Move(desk.symbol, 300 + (step % 200), 300 + (step % 150));
-        ++step;
-        desk.ws.PumpEvents(0);
-    }
-}
-BENCHMARK(MoveStepWithRepaint)->Unit(benchmark::kMicrosecond);
-
 // Peer: the widget's move alone, nothing painted.
-void BareWindowMove(benchmark::State& state) {
+void MoveStep(benchmark::State& state, bool paint) {
     Desk desk;
     int step = 0;
     for (auto _ : state) {
         desk.ws.Move(desk.symbol, 300 + (step % 200), 300 + (step % 150));
         ++step;
+        if (paint) desk.ws.PumpEvents(0);
     }
     desk.ws.PumpEvents(0);
 }
-BENCHMARK(BareWindowMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(MoveStep, WithRepaint, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(MoveStep, BareWindowMove, false)->Unit(benchmark::kMicrosecond);
 
 // One update of a dash-dot frame of the given size: it grows by a pixel and is painted.
 void FrameUpdate(benchmark::State& state) {
@@ -83,13 +70,3 @@ void FullMainRepaint(benchmark::State& state) {
 BENCHMARK(FullMainRepaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    gMode = std::getenv("DISPLAY") != nullptr ? nv::Mode::Live : nv::Mode::Scripted;
-    nv::PlatformRuntime runtime(gMode, argc, argv);
-    if (!nv::PlatformRuntime::DisplayAvailable()) return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
