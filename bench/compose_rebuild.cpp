@@ -29,12 +29,15 @@ struct Desk {
         host.mainWindow = registry.host.mainWindow;
         host.inputStalled = [] { return true; };
     }
-    // Text symbols "a", "b", ... laid out in a row.
-    std::vector<int> Texts(int count) {
+    // Text symbols "a", "b", ... of `size` laid out in a row, overlapping a little.
+    std::vector<int> Texts(int count, int size = 22) {
         std::vector<int> made;
         for (int i = 0; i < count; ++i) {
-            const int index = *nv::NewTextSymbol(registry, std::string(1, char('a' + i % 26)));
-            ws.Move(registry.Slot(index).window, 230 + 14 * i, 100 + 3 * (i % 5));
+            nv::TextRenderInputs inputs;
+            inputs.text = std::string(1, char('a' + i % 26));
+            inputs.fontSize = size;
+            const int index = *nv::NewTextSymbol(registry, inputs);
+            ws.Move(registry.Slot(index).window, 230 + size * 2 / 3 * i, 100 + 3 * (i % 5));
             nv::StoreWindowPlacement(registry, index);
             made.push_back(index);
         }
@@ -45,33 +48,38 @@ struct Desk {
     nv::ComposeHost host;
 };
 
+// Twenty text symbols of the size given.
 void Compose20Symbols(benchmark::State& state) {
     Desk desk;
-    const std::vector<int> hits = desk.Texts(20);
+    const std::vector<int> hits = desk.Texts(20, int(state.range(0)));
     const std::vector<int> order = nv::OrderHits(hits, {});
     for (auto _ : state) {
         const std::optional<int> made = nv::ComposeHits(desk.host, hits, order);
         state.PauseTiming();
-        if (made) nv::DeleteSymbolWindow(desk.registry, *made);
+        if (!made) state.SkipWithError("no composite was made");
+        nv::DeleteSymbolWindow(desk.registry, made.value_or(0));
+        // Indices are never handed out twice in a run; a benchmark run would use them all up.
+        desk.registry.nextSymbolIndex = made.value_or(desk.registry.nextSymbolIndex);
         state.ResumeTiming();
     }
 }
-BENCHMARK(Compose20Symbols)->Unit(benchmark::kMillisecond);
+BENCHMARK(Compose20Symbols)->Arg(22)->Arg(120)->Unit(benchmark::kMillisecond);
 
 // Peer: the same pixels copied onto a canvas of the composite's size.
 void CopyPixelsOf20Symbols(benchmark::State& state) {
     Desk desk;
-    const std::vector<int> hits = desk.Texts(20);
+    const int size = int(state.range(0));
+    const std::vector<int> hits = desk.Texts(20, size);
     for (auto _ : state) {
-        nv::Bitmap canvas(14 * 20 + 30, 40, 0xFFFFFF);
+        nv::Bitmap canvas(size * 2 / 3 * 20 + 2 * size, 2 * size, 0xFFFFFF);
         for (size_t i = 0; i < hits.size(); ++i) {
             const nv::Bitmap& b = desk.registry.Slot(hits[i]).bitmap;
-            canvas.CopyFrom(b, {0, 0, b.Width(), b.Height()}, 14 * int(i), 3 * int(i % 5));
+            canvas.CopyFrom(b, {0, 0, b.Width(), b.Height()}, size * 2 / 3 * int(i), 3 * int(i % 5));
         }
         benchmark::DoNotOptimize(canvas.Data());
     }
 }
-BENCHMARK(CopyPixelsOf20Symbols)->Unit(benchmark::kMillisecond);
+BENCHMARK(CopyPixelsOf20Symbols)->Arg(22)->Arg(120)->Unit(benchmark::kMillisecond);
 
 // A composite of 10 texts rebuilt at a factor given in percent; the base state is put back
 // before each rebuild, so every one starts from the composite as made.
