@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "compose/compose_host.h"
 #include "graph/graph_window.h"
 #include "platform/bitmap.h"
 #include "platform/window_system.h"
@@ -93,7 +94,7 @@ struct PageState {
 struct LoopState {
     int eventCode = event::kResize;
     int dispatchedCode = 0;
-    bool eventRaised = false;  // a control event stored a code during the last pump
+    bool eventRaised = false;  // a control event stored a code the loop has not run yet
     WindowId hoverWindow = kNoWindow;
     int mainWidth = 0, mainHeight = 0;  // outer size at the last layout
     bool imeEnterPending = false;
@@ -138,6 +139,7 @@ struct App {
     ResourcePictures pictures;
     SymbolRegistry symbols;
     graph::GraphState graph;  // the graph information window
+    ComposeState compose;     // moving, stretching and composing symbol windows
     int userLibraryCount = 0;
     std::string startDateYYMMDD;
 };
