@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     bool display = std::getenv("DISPLAY") != nullptr;
     gMode = display ? nv::Mode::Live : nv::Mode::Scripted;
     nv::PlatformRuntime runtime(gMode, argc, argv);
-    if (!nv::PlatformRuntime::DisplayAvailable()) return 1;
+    if (!runtime.DisplayAvailable()) return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

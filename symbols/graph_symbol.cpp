@@ -32,11 +32,9 @@ std::optional<int> NewGraphSymbol(SymbolRegistry& registry, Bitmap picture, Stat
         record.states[0].backColor = back;
         StoreElement(record, element);
     } catch (const std::bad_alloc&) {
-        if (WindowSystem* ws = registry.host.ws) {
-            ws->Beep();
-            ws->MessageBox(registry.host.mainWindow, std::string(kHeapErrorTitle),
-                           std::string(kHeapErrorText));
-        }
+        registry.host.ws->Beep();
+        registry.host.ws->MessageBox(registry.host.mainWindow, std::string(kHeapErrorTitle),
+                                     std::string(kHeapErrorText));
         return std::nullopt;
     }
 
