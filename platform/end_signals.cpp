@@ -16,8 +16,6 @@ namespace {
 volatile std::sig_atomic_t gEndSignal = 0;
 volatile int gWakeFd = -1;
 
-constexpr int kEndSignals[] = {SIGTERM, SIGHUP};
-
 // Only what is safe in a signal handler: a flag and one write.
 void OnEndSignal(int) {
     const int saved = errno;
@@ -29,16 +27,10 @@ void OnEndSignal(int) {
     errno = saved;
 }
 
-void Handle(int signal, void (*handler)(int)) {
-    struct sigaction action {};
-    action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    ::sigaction(signal, &action, nullptr);
-}
-
 }  // namespace
 
+// A signal ignored when the program started stays ignored: nohup ignores SIGHUP, and a shell
+// ignores SIGINT for the programs it starts in the background.
 EndSignals::EndSignals() {
     if (::pipe2(pipe_, O_NONBLOCK | O_CLOEXEC) == 0) {
         notifier_ = std::make_unique<QSocketNotifier>(pipe_[0], QSocketNotifier::Read);
@@ -46,11 +38,20 @@ EndSignals::EndSignals() {
         gWakeFd = pipe_[1];
     }
     // Without the pipe the flag alone still ends the program, at the next pass.
-    for (int signal : kEndSignals) Handle(signal, OnEndSignal);
+    struct sigaction action {};
+    action.sa_handler = OnEndSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (size_t i = 0; i < kSignals.size(); ++i) {
+        installed_[i] = ::sigaction(kSignals[i], nullptr, &before_[i]) == 0 &&
+                        before_[i].sa_handler != SIG_IGN &&
+                        ::sigaction(kSignals[i], &action, nullptr) == 0;
+    }
 }
 
 EndSignals::~EndSignals() {
-    for (int signal : kEndSignals) Handle(signal, SIG_DFL);
+    for (size_t i = 0; i < kSignals.size(); ++i)
+        if (installed_[i]) ::sigaction(kSignals[i], &before_[i], nullptr);
     gWakeFd = -1;
     notifier_.reset();
     for (int fd : pipe_)

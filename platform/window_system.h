@@ -206,8 +206,8 @@ public:
     bool InputStalled() const;
 
     // ---- the end of the session --------------------------------------------------------------
-    // True once the program was asked to end from outside its windows: SIGTERM or SIGHUP (the
-    // desktop logging out) in Live mode, an EndSession step in Scripted mode. From then on
+    // True once the program was asked to end from outside its windows: SIGTERM, SIGHUP (the
+    // desktop logging out) or SIGINT (Ctrl+C) in Live mode, an EndSession step in Scripted mode. From then on
     // dialogs and popup menus answer as cancelled without showing, and one that was open when
     // the request came is closed, so nothing keeps the program from its exit clean-up.
     bool EndRequested() const;

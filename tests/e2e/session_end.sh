@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The program ends cleanly when its session does: SIGTERM and SIGHUP (the desktop logging out)
-# run the exit clean-up and end it with code 0; the X server going away runs the clean-up too
+# The program ends cleanly when its session does: SIGTERM, SIGHUP (the desktop logging out) and
+# SIGINT (Ctrl+C) run the exit clean-up and end it with code 0; the X server going away runs the clean-up too
 # and ends it with code 1, never with a crash.
 # Arguments: the notavista executable.
 set -u
@@ -32,7 +32,11 @@ wait_for_end() {
 # signal name, or "display" to take the X server away) and expect exit status $2.
 end_session() {
     local how=$1 expected=$2 name left
+    # A script starts its background programs with SIGINT ignored; with job control they get
+    # the default a program started from a terminal has.
+    [ "$how" = INT ] && set -m
     start_program "$program"
+    set +m
     if ! wait_for_main_window >/dev/null; then
         failures=$((failures + 1))
         stop_program
@@ -55,6 +59,7 @@ end_session() {
 
 end_session TERM 0
 end_session HUP 0
+end_session INT 0
 end_session display 1
 
 [ "$failures" -eq 0 ] || exit 1
