@@ -5,9 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "compose/compose_host.h"
 #include "graph/graph_window.h"
 #include "platform/bitmap.h"
 #include "platform/window_system.h"
+#include "resources/menu_bar_picture.h"
 #include "symbols/symbol_registry.h"
 
 namespace nv {
@@ -46,6 +48,9 @@ inline constexpr int kUserLibraryWindow = 0;
 inline constexpr int kExtendedLibraryWindow = 1;
 inline constexpr int kSymbolTableWindow = 2;
 inline constexpr int kPropertiesWindow = 3;
+// A tool window of slots 0..5 that is in front keeps the keyboard: the pointer passing over the
+// input box does not take the focus from it.
+inline constexpr int kKeyboardKeepingToolWindows = 6;
 
 // What the explanation panel shows.
 namespace page {
@@ -64,11 +69,12 @@ inline constexpr int kPageBitmapWidth = 168;
 inline constexpr int kPageBitmapHeight = 1100;
 inline constexpr int kTitleBandWidth = 216;
 inline constexpr int kTitleBandHeight = 40;
+inline constexpr int kPageTop = 62;  // the text page's top in the panel, below the title band
 
 // The explanation panel's text page and its rendering inputs.
 struct PageState {
     int pageKind = page::kIntroduction;
-    int pageLeft = 24, pageTop = 62, pageWidth = 168, pageHeight = 370;
+    int pageLeft = 24, pageTop = kPageTop, pageWidth = 168, pageHeight = 370;
     int pageScroll = 0;
     int renderedHeight = 0;
     bool pageMoved = false;
@@ -81,18 +87,18 @@ struct PageState {
     std::string textFont = "ＭＳ ゴシック";
     bool italicLatin = false;
     Bitmap pageBitmap;   // 168 x 1100
-    Bitmap titleBitmap;  // 216 x 62
+    Bitmap titleBitmap;  // the panel above the text page; the title band is its top
 };
 
 // The main loop's own state.
 struct LoopState {
     int eventCode = event::kResize;
     int dispatchedCode = 0;
-    bool eventRaised = false;  // a control event stored a code during the last pump
+    bool eventRaised = false;  // a control event stored a code the loop has not run yet
     WindowId hoverWindow = kNoWindow;
     int mainWidth = 0, mainHeight = 0;  // outer size at the last layout
     bool imeEnterPending = false;
-    int hoveredItem = 13;
+    int hoveredItem = kNoMenuItem;
     bool running = true;
     int idleWaitMs = 100;  // how long the next pump may wait for an event
     Point lastCursor;      // where the pointer was in the last pass
@@ -133,6 +139,7 @@ struct App {
     ResourcePictures pictures;
     SymbolRegistry symbols;
     graph::GraphState graph;  // the graph information window
+    ComposeState compose;     // moving, stretching and composing symbol windows
     int userLibraryCount = 0;
     std::string startDateYYMMDD;
 };

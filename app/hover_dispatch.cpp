@@ -4,7 +4,10 @@
 
 #include "app/menu_bar.h"
 #include "app/status_bar.h"
+#include "app/symbol_gestures.h"
 #include "app/text_page.h"
+#include "compose/enclosing_drag.h"
+#include "compose/symbol_cursor.h"
 
 namespace nv {
 
@@ -14,7 +17,8 @@ bool ToolWindowActive(const App& app) {
     const WindowId active = app.ws->ActiveWindow();
     if (active == kNoWindow) return false;
     if (active == app.graph.form.window) return true;
-    return std::any_of(app.toolWindows.begin(), app.toolWindows.begin() + 6,
+    return std::any_of(app.toolWindows.begin(),
+                       app.toolWindows.begin() + kKeyboardKeepingToolWindows,
                        [active](WindowId tool) { return tool == active; });
 }
 
@@ -36,7 +40,7 @@ void OverSymbol(App& app, WindowId window) {
     const int index = FindSymbolByWindow(app.symbols, window);
     if (index == 0) return;
     app.symbols.curSym = index;
-    SetStatusTexts(app, SymbolStatusTexts(app.symbols, index));
+    TrackSymbolCursor(ComposeHostOf(app), app.compose, index);
 }
 
 }  // namespace
@@ -50,7 +54,7 @@ void HoverDispatch(App& app) {
     const FixedWindows& fixed = app.windows;
     if (window == fixed.main) {
         SetStatusTexts(app, {});
-        // A right drag over the work area encloses symbols; it arrives with composition.
+        if (ws.RightButtonDown()) TrackEnclosingDrag(ComposeHostOf(app), app.compose);
     } else if (window == fixed.edit1) {
         if (!ToolWindowActive(app) && ws.FocusWindow() != fixed.edit1) ws.SetFocus(fixed.edit1);
     } else if (window == fixed.edit2) {

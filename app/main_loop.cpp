@@ -88,7 +88,6 @@ void Pass(App& app) {
             break;
         default: break;
     }
-    loop.eventRaised = false;
     app.ws->PumpEvents(loop.idleWaitMs);
     const Point cursor = app.ws->CursorPos();
     const bool busy = loop.eventRaised || cursor != loop.lastCursor || app.ws->LeftButtonDown() ||
@@ -96,6 +95,8 @@ void Pass(App& app) {
     loop.lastCursor = cursor;
     loop.idleWaitMs = busy ? kActiveWaitMs : std::min(loop.idleWaitMs + kActiveWaitMs, kLongestWaitMs);
     if (loop.eventRaised) {
+        // An event raised while an inner loop pumped is still waiting here: none is lost.
+        loop.eventRaised = false;
         loop.dispatchedCode = loop.eventCode;
         RunLoopAction(app, loop.dispatchedCode);
         // A close request is answered at the top of the next pass, before any pointer work.

@@ -132,7 +132,7 @@ void StartUp(App& app) {
 
     PageState& page = app.page;
     page.pageBitmap = Bitmap(kPageBitmapWidth, kPageBitmapHeight, kPanelColour);
-    page.titleBitmap = Bitmap(kTitleBandWidth, 62, kPanelColour);
+    page.titleBitmap = Bitmap(kTitleBandWidth, kPageTop, kPanelColour);
     app.status.texts = {};
 
     page.pageKind = page::kIntroduction;

@@ -4,6 +4,7 @@
 
 #include "app/polling.h"
 #include "platform/text.h"
+#include "platform/utf8.h"
 #include "resources/markup.h"
 #include "resources/page_texts.h"
 #include "resources/panel_pictures.h"
@@ -19,12 +20,6 @@ constexpr Colour kFrameLight = Rgb(255, 255, 255);
 
 Rect PageRect(const PageState& page) {
     return {page.pageLeft, page.pageTop, page.pageWidth, std::max(0, page.pageHeight)};
-}
-
-// Characters, not bytes: the title rule counts what the user sees.
-int CharacterCount(std::string_view text) {
-    return int(std::count_if(text.begin(), text.end(),
-                             [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 int ScrollLimit(const PageState& page) {
@@ -63,7 +58,8 @@ size_t RenderPage(App& app, std::span<const std::string_view> lines, size_t firs
 FontSpec PageTitleFont(std::string_view title) {
     FontSpec font;
     font.face = "ＭＳ ゴシック";
-    font.weight = !title.empty() && CharacterCount(title) <= 21 ? 700 : 400;
+    // Characters, not bytes: the title rule counts what the user sees.
+    font.weight = !title.empty() && CountUtf8Characters(title) <= 21 ? 700 : 400;
     for (int points = title == "操作法概略" ? 20 : 16; points >= 1; --points) {
         font.cellHeight = CellHeightForPoints(points);
         if (MeasureText(font, title).width < kTitleBandWidth) break;

@@ -3,16 +3,12 @@
 // Live passes need an X display (run under xvfb-run); without one only the scripted pass runs.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
-#include "platform/window_system.h"
+#include "bench/support/display_mode.h"
 
 namespace {
 
-nv::Mode gMode = nv::Mode::Scripted;
-
 void IdlePumpPass(benchmark::State& state) {
-    nv::WindowSystem ws(gMode);
+    nv::WindowSystem ws(nv::bench::WindowMode());
     nv::WindowId main = ws.CreateTopLevel("idle", {0, 0, 640, 480}, 0xFFFFFF);
     ws.Show(main);
     for (auto _ : state) ws.PumpEvents(15);
@@ -22,7 +18,7 @@ BENCHMARK(IdlePumpPass)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2
 // One pass of a polling loop: pump, cursor, buttons, keys and the window under the cursor,
 // which is what the main loop asks every time round.
 void PollingLoopPass(benchmark::State& state) {
-    nv::WindowSystem ws(gMode);
+    nv::WindowSystem ws(nv::bench::WindowMode());
     nv::WindowId main = ws.CreateTopLevel("poll", {0, 0, 640, 480}, 0xFFFFFF);
     for (int i = 0; i < 50; ++i) ws.Show(ws.CreateChild(main, {i * 10, i * 8, 40, 30}, 0));
     ws.Show(main);
@@ -37,14 +33,3 @@ void PollingLoopPass(benchmark::State& state) {
 BENCHMARK(PollingLoopPass)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    bool display = std::getenv("DISPLAY") != nullptr;
-    gMode = display ? nv::Mode::Live : nv::Mode::Scripted;
-    nv::PlatformRuntime runtime(gMode, argc, argv);
-    if (!runtime.DisplayAvailable()) return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -41,16 +41,16 @@ EvalContext StartContext(const Variables& vars, bool negativeBranch) {
 Evaluation Finish(const EvalContext& ctx, int error, float value) {
     Evaluation result;
     result.formulaError = error;
-    result.value = error == 0 ? value : 32767.0f;
+    result.value = error == 0 ? value : kFailedValue;
     result.nearSingular = ctx.nearSingular;
     result.twoBranch = ctx.twoBranch;
     return result;
 }
 
-// A tokenizer error, or an expression that was moved from (then error 5).
+// A tokenizer error, or an expression that was moved from (then a malformed formula).
 Evaluation Unusable(int tokenizeError) {
     Evaluation result;
-    result.formulaError = tokenizeError != 0 ? tokenizeError : 5;
+    result.formulaError = tokenizeError != 0 ? tokenizeError : kMalformedError;
     return result;
 }
 
@@ -85,9 +85,9 @@ public:
         }
         return error;
     }
-    int Function(int functionId, int slot) {
+    int Function(FunctionId function, int slot) {
         int error = 0;
-        values_[slot] = ApplyFunction(functionId, values_[slot], ctx_, error);
+        values_[slot] = ApplyFunction(function, values_[slot], ctx_, error);
         return error;
     }
 
@@ -146,7 +146,7 @@ Evaluation Expression::Evaluate(const Variables& vars, bool negativeBranch) cons
         case OpCode::Negate: regs[in->target] = -regs[in->left]; break;
         case OpCode::Copy: regs[in->target] = regs[in->left]; break;
         case OpCode::Function:
-            regs[in->target] = ApplyFunction(in->functionId, regs[in->left], ctx, error);
+            regs[in->target] = ApplyFunction(in->function, regs[in->left], ctx, error);
             if (error != 0) return Finish(ctx, error, 0.0f);
             break;
         case OpCode::Sine: regs[in->target] = Settled(std::sin(regs[in->left])); break;

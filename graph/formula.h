@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "graph/formula_errors.h"
+
 namespace nv::graph {
 
 enum class EquationKind : int {
@@ -18,12 +20,22 @@ enum class EquationKind : int {
     PolarImplicit = 6,       // f(r, s) = g(r, s)
 };
 
+// The inverse hyperbolic function a formula holds, for the plotter's scan of implicit curves.
+enum InverseHypKind : int {
+    kNoInverseHyp = 0,
+    kInverseAtanh = 1,
+    kInverseAcoth = 2,
+    kInverseAsech = 3,
+    kInverseAcosech = 4,
+    kInverseAcosh = 5,
+};
+
 // Result of PrepareFormula; the fields keep the program's names.
 struct PreparedFormula {
     std::string formulaText;  // the bare expression plotted first
     std::string secondPart;   // y expression of kind 3, second rewritten half of kind 4
     EquationKind equationKind = EquationKind::ExplicitY;
-    int inverseHypKind = 0;   // 0, or 1 atanh, 2 acoth, 3 asech, 4 acosech, 5 acosh
+    InverseHypKind inverseHypKind = kNoInverseHyp;
     std::string inverseHypName;
     std::string inverseHypArgument;  // "tanh(x*2)" for "atanh(x*2)"
     std::string inverseHypVariable;  // "x" or "y"
@@ -41,8 +53,11 @@ struct Variables {
     uint32_t rndSeed = 0;
 };
 
+// The value of an evaluation that failed.
+inline constexpr float kFailedValue = 32767.0f;
+
 struct Evaluation {
-    float value = 32767.0f;   // evalResult; 32767 when the evaluation failed
+    float value = kFailedValue;  // evalResult
     int formulaError = 0;     // 0, or the code of the first error
     bool nearSingular = false;
     int twoBranch = 1;        // 2 after acosh or asech
@@ -52,11 +67,12 @@ struct Evaluation {
 // nothing and gives, bit for bit, the value and error code of the step-by-step rules.
 class Expression {
 public:
-    // Tokenizes `bareExpression`; on failure TokenizeError() is -1, 1, 2 or 3.
+    // Tokenizes `bareExpression`; on failure TokenizeError() is kBadCharacterError or a
+    // parenthesis error (kMissingOpenParenError, kMissingCloseParenError, kEmptyParenError).
     static Expression Tokenize(std::string_view bareExpression);
 
     int TokenizeError() const { return tokenizeError_; }
-    char OffendingChar() const { return offendingChar_; }  // for code -1
+    char OffendingChar() const { return offendingChar_; }  // for kBadCharacterError
 
     Evaluation Evaluate(const Variables& vars, bool negativeBranch = false) const;
     // The rules followed literally on a byte copy (the reference the fast path must match).

@@ -1,6 +1,9 @@
 #include "graph/formula_arith.h"
 
+#include <array>
+#include <cassert>
 #include <cstring>
+#include <utility>
 
 namespace nv::graph {
 namespace {
@@ -25,16 +28,6 @@ float RandomNumber(float v, EvalContext& ctx) {
     return static_cast<float>(ctx.rndState >> 8) / 16777216.0f;
 }
 
-// Rounds half to even; a value that does not fit 16 bits is an error of the formula.
-float RoundToShort(float v, int& error) {
-    float r = std::nearbyint(v);
-    if (!(r >= -32768.0f && r <= 32767.0f)) {
-        error = 5;
-        return 0.0f;
-    }
-    return r;
-}
-
 float Reciprocal(float d, EvalContext& ctx) {
     if (d == 0.0f) {
         d = kNearZero;
@@ -52,96 +45,118 @@ float HyperbolicDifference(float w, EvalContext& ctx) {
     return d;
 }
 
-float Refused(int& error, int code) {
-    error = code;
-    return 0.0f;
+// Rounds half to even.
+float RoundedToShort(float v) { return std::nearbyint(v); }
+
+bool Refuses(Domain domain, float v) {
+    switch (domain) {
+    case Domain::Any: return false;
+    case Domain::Positive: return v <= 0.0f;
+    case Domain::NotNegative: return v < 0.0f;
+    case Domain::InsideHalfPi: return std::fabs(v) >= kHalfPi;
+    case Domain::NonZeroInsidePi: return v == 0.0f || std::fabs(v) >= kPi;
+    case Domain::RoundsToShort: {
+        const float r = RoundedToShort(v);
+        return !(r >= -32768.0f && r <= 32767.0f);
+    }
+    case Domain::WithinOne: return std::fabs(v) > 1.0f;
+    case Domain::InsideOne: return std::fabs(v) >= 1.0f;
+    case Domain::NotInsideOne: return std::fabs(v) < 1.0f;
+    case Domain::BeyondOne: return std::fabs(v) <= 1.0f;
+    case Domain::AtLeastOne: return v < 1.0f;
+    case Domain::InsideUnitInterval: return v <= 0.0f || v >= 1.0f;
+    case Domain::NonZero: return v == 0.0f;
+    }
+    return false;
 }
 
-float Mirrored(float v, const EvalContext& ctx) { return ctx.negativeBranch ? -v : v; }
-
-float Raw(int id, float v, EvalContext& ctx, int& error) {
-    float w = Clamped(v);
-    switch (id) {
-    case 1: return std::fabs(v);
-    case 2: return std::exp(w);
-    case 3:
-        if (v <= 0.0f) return Refused(error, 25);
-        return std::log(v);
-    case 4: return RandomNumber(v, ctx);
-    case 5:
-        if (v < 0.0f) return Refused(error, 10);
-        return std::sqrt(v);
-    case 6: return std::floor(v);
-    case 7: return std::trunc(v);
-    case 8: return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f);
-    case 9:
-        if (std::fabs(v) >= kHalfPi) return Refused(error, 21);
-        return std::tan(v);
-    case 10: return std::cos(v);
-    case 11: return std::sin(v);
-    case 12:
-        if (v == 0.0f || std::fabs(v) >= kPi) return Refused(error, 22);
-        return Reciprocal(std::tan(v), ctx);
-    case 13:
-        if (std::fabs(v) >= kHalfPi) return Refused(error, 23);
-        return Reciprocal(std::cos(v), ctx);
-    case 14: return RoundToShort(v, error);
-    case 15: return std::atan(v);
-    case 16:
-        if (std::fabs(v) > 1.0f) return Refused(error, 13);
-        return kHalfPi - AsinSeries(v);
-    case 17:
-        if (std::fabs(v) > 1.0f) return Refused(error, 12);
-        return AsinSeries(v);
-    case 18: return kHalfPi - std::atan(v);
-    case 19:
-        if (std::fabs(v) < 1.0f) return Refused(error, 15);
-        return kHalfPi - AsinSeries(1.0f / v);
-    case 20:
-        if (v == 0.0f || std::fabs(v) >= kPi) return Refused(error, 24);
-        return Reciprocal(std::sin(v), ctx);
-    case 21:
-        if (std::fabs(v) < 1.0f) return Refused(error, 14);
-        return AsinSeries(1.0f / v);
-    case 22: return (std::exp(w) - std::exp(-w)) / (std::exp(w) + std::exp(-w));
-    case 23: return (std::exp(w) + std::exp(-w)) / 2.0f;
-    case 24: return (std::exp(w) - std::exp(-w)) / 2.0f;
-    case 25: {
+// The value for an argument inside the function's domain, before the branch's sign. A template,
+// so each function's entry below holds only its own formula.
+template <FunctionId kFunction>
+float Raw(float v, EvalContext& ctx) {
+    const float w = Clamped(v);
+    switch (kFunction) {
+    case FunctionId::None: return v;
+    case FunctionId::Abs: return std::fabs(v);
+    case FunctionId::Exp: return std::exp(w);
+    case FunctionId::Log: return std::log(v);
+    case FunctionId::Rnd: return RandomNumber(v, ctx);
+    case FunctionId::Sqr: return std::sqrt(v);
+    case FunctionId::Int: return std::floor(v);
+    case FunctionId::Fix: return std::trunc(v);
+    case FunctionId::Sgn: return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f);
+    case FunctionId::Tan: return std::tan(v);
+    case FunctionId::Cos: return std::cos(v);
+    case FunctionId::Sin: return std::sin(v);
+    case FunctionId::Cot: return Reciprocal(std::tan(v), ctx);
+    case FunctionId::Sec: return Reciprocal(std::cos(v), ctx);
+    case FunctionId::Cint: return RoundedToShort(v);
+    case FunctionId::Atan: return std::atan(v);
+    case FunctionId::Acos: return kHalfPi - AsinSeries(v);
+    case FunctionId::Asin: return AsinSeries(v);
+    case FunctionId::Acot: return kHalfPi - std::atan(v);
+    case FunctionId::Asec: return kHalfPi - AsinSeries(1.0f / v);
+    case FunctionId::Cosec: return Reciprocal(std::sin(v), ctx);
+    case FunctionId::Acosec: return AsinSeries(1.0f / v);
+    case FunctionId::Tanh: return (std::exp(w) - std::exp(-w)) / (std::exp(w) + std::exp(-w));
+    case FunctionId::Cosh: return (std::exp(w) + std::exp(-w)) / 2.0f;
+    case FunctionId::Sinh: return (std::exp(w) - std::exp(-w)) / 2.0f;
+    case FunctionId::Coth: {
         float d = HyperbolicDifference(w, ctx);
         return (std::exp(w) + std::exp(-w)) / d;
     }
-    case 26: return 2.0f / (std::exp(w) + std::exp(-w));
-    case 27:
-        if (std::fabs(v) >= 1.0f) return Refused(error, 16);
-        return std::log((1.0f + v) / (1.0f - v)) / 2.0f;
-    case 28:
-        if (v < 1.0f) return Refused(error, 17);
-        ctx.twoBranch = 2;
-        return Mirrored(std::log(v + std::sqrt(v * v - 1.0f)), ctx);
-    case 29: return std::log(v + std::sqrt(v * v + 1.0f));
-    case 30:
-        if (std::fabs(v) <= 1.0f) return Refused(error, 18);
-        return std::log((v + 1.0f) / (v - 1.0f)) / 2.0f;
-    case 31: {
-        if (v <= 0.0f || v >= 1.0f) return Refused(error, 19);
-        ctx.twoBranch = 2;
+    case FunctionId::Sech: return 2.0f / (std::exp(w) + std::exp(-w));
+    case FunctionId::Atanh: return std::log((1.0f + v) / (1.0f - v)) / 2.0f;
+    case FunctionId::Acosh: return std::log(v + std::sqrt(v * v - 1.0f));
+    case FunctionId::Asinh: return std::log(v + std::sqrt(v * v + 1.0f));
+    case FunctionId::Acoth: return std::log((v + 1.0f) / (v - 1.0f)) / 2.0f;
+    case FunctionId::Asech: {
         float inv = 1.0f / v;
-        return Mirrored(std::log(inv + std::sqrt(inv * inv - 1.0f)), ctx);
+        return std::log(inv + std::sqrt(inv * inv - 1.0f));
     }
-    case 32: return 2.0f / HyperbolicDifference(w, ctx);
-    case 33: {
-        if (v == 0.0f) return Refused(error, 20);
+    case FunctionId::Cosech: return 2.0f / HyperbolicDifference(w, ctx);
+    case FunctionId::Acosech: {
         float inv = 1.0f / v;
-        return Mirrored(std::log(inv + std::sqrt(inv * inv + 1.0f)), ctx);
+        return std::log(inv + std::sqrt(inv * inv + 1.0f));
     }
-    default: return v;
     }
+    return v;
 }
+
+// One function with its table row known at compile time, so a function without a domain or a
+// branch rule pays nothing for them.
+template <FunctionId kFunction>
+float ApplyKnown(float v, EvalContext& ctx, int& error) {
+    constexpr FormulaFunction kRow = FunctionOf(kFunction);
+    if constexpr (kRow.domain != Domain::Any) {
+        if (Refuses(kRow.domain, v)) {
+            error = kRow.error;
+            return 0.0f;
+        }
+    }
+    if constexpr (kRow.branching == Branching::SecondBranch) ctx.twoBranch = 2;
+    float value = Raw<kFunction>(v, ctx);
+    if constexpr (kRow.branching != Branching::None) {
+        if (ctx.negativeBranch) value = -value;
+    }
+    return Settled(value);
+}
+
+using FunctionEntry = float (*)(float, EvalContext&, int&);
+
+template <size_t... kIndex>
+constexpr std::array<FunctionEntry, sizeof...(kIndex)> EntriesById(std::index_sequence<kIndex...>) {
+    return {&ApplyKnown<static_cast<FunctionId>(kIndex + 1)>...};
+}
+
+// Entry id - 1 applies function id.
+constexpr auto kFunctionEntries = EntriesById(std::make_index_sequence<kFormulaFunctions.size()>());
 
 }  // namespace
 
-float ApplyFunction(int functionId, float v, EvalContext& ctx, int& error) {
-    return Settled(Raw(functionId, v, ctx, error));
+float ApplyFunction(FunctionId function, float v, EvalContext& ctx, int& error) {
+    assert(function != FunctionId::None);
+    return kFunctionEntries[static_cast<size_t>(function) - 1](v, ctx, error);
 }
 
 float AsinSeries(float v) {

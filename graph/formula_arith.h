@@ -5,9 +5,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "graph/formula_errors.h"
+#include "graph/formula_functions.h"
+#include "platform/pi.h"
+
 namespace nv::graph {
 
-inline constexpr float kPi = 3.14159f;
 inline constexpr float kHalfPi = kPi / 2;
 // What a zero divisor (or zero tan, cos, sin inside cot, sec, cosec) is replaced by.
 inline constexpr float kNearZero = 0.000001f;
@@ -46,14 +49,14 @@ inline float PowerValues(float a, float b, int& error) {
     float r = std::pow(a, b);
     if (std::isnan(r)) return 0.0f;
     if (std::isinf(r)) {
-        error = 25;
+        error = kLogError;
         return 0.0f;
     }
     return r;
 }
 
-// Function ids 1..33 in the order of the lookup tables of the evaluator.
-float ApplyFunction(int functionId, float v, EvalContext& ctx, int& error);
+// The function's value, or 0 with its error when the argument is outside its domain.
+float ApplyFunction(FunctionId function, float v, EvalContext& ctx, int& error);
 
 float AsinSeries(float v);
 

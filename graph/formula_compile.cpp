@@ -65,16 +65,17 @@ public:
     }
     // Functions are never folded (rnd moves on, acosh marks a branch); the result goes to the
     // slot's own register.
-    int Function(int functionId, int slot) {
-        const OpCode code = functionId == kSineId     ? OpCode::Sine
-                            : functionId == kCosineId ? OpCode::Cosine
-                                                      : OpCode::Function;
-        Emit(code, slot, SlotValue(slot), 0, static_cast<uint8_t>(functionId));
+    int Function(FunctionId function, int slot) {
+        const OpCode code = function == FunctionId::Sin   ? OpCode::Sine
+                            : function == FunctionId::Cos ? OpCode::Cosine
+                                                          : OpCode::Function;
+        Emit(code, slot, SlotValue(slot), 0, function);
         alias_[slot] = 0;
         return 0;
     }
-    void Emit(OpCode code, int target, int left, int right, uint8_t functionId = 0) {
-        program_.code.push_back(Instruction{code, functionId, static_cast<int16_t>(target),
+    void Emit(OpCode code, int target, int left, int right,
+              FunctionId function = FunctionId::None) {
+        program_.code.push_back(Instruction{code, function, static_cast<int16_t>(target),
                                             static_cast<int16_t>(left),
                                             static_cast<int16_t>(right)});
     }

@@ -6,22 +6,20 @@
 #include <vector>
 
 #include "graph/formula_arith.h"
+#include "graph/formula_functions.h"
 #include "graph/formula_tables.h"
 
 namespace nv::graph {
 
-// Sine and Cosine are Function with ids 11 and 10 written out: the commonest functions of the
-// help pages skip the function table's dispatch.
+// Sine and Cosine are Function of sin and cos written out: the commonest functions of the help
+// pages skip the function table's dispatch.
 enum class OpCode : uint8_t {
     Add, Subtract, Multiply, Divide, Power, Negate, Copy, Function, Sine, Cosine, Fail, Return
 };
 
-inline constexpr int kCosineId = 10;
-inline constexpr int kSineId = 11;
-
 struct Instruction {
     OpCode code = OpCode::Return;
-    uint8_t functionId = 0;  // Function
+    FunctionId function = FunctionId::None;  // Function
     int16_t target = 0;      // register written, or the error code of Fail
     int16_t left = 0;
     int16_t right = 0;

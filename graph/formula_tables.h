@@ -25,7 +25,7 @@ struct TokenizedExpression {
     std::string exprBytes;
     std::vector<ParenGroup> groups;
     std::vector<ParenPair> pairs;  // group by group, each in the order of its ")"
-    int error = 0;                 // 0, -1, 1, 2 or 3
+    int error = 0;                 // 0, kBadCharacterError or a parenthesis error
     char offendingChar = 0;
 };
 

@@ -10,50 +10,33 @@
 //   Operand Variable(char letter), Number(float), SlotValue(int slot), Negate(Operand);
 //   void Copy(int slot, Operand);
 //   int Binary(char op, int slot, Operand left, Operand right);   (0 or a value error)
-//   int Function(int functionId, int slot);                       (0 or a value error)
+//   int Function(FunctionId function, int slot);                  (0 or a value error)
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "graph/formula_arith.h"
+#include "graph/formula_errors.h"
+#include "graph/formula_functions.h"
 #include "graph/formula_tables.h"
 
 namespace nv::graph {
 
 struct FunctionMatch {
-    int id = 0;
+    FunctionId id = FunctionId::None;
     int nameLength = 0;
 };
 
 // The function whose name ends just before the "(" at `open`; the longest name wins.
 inline FunctionMatch IdentifyFunction(std::string_view bytes, int open) {
-    struct Name {
-        std::string_view text;
-        int id;
-    };
-    static constexpr Name kHyperbolic[] = {
-        {"tanh", 22},  {"cosh", 23},  {"sinh", 24},  {"coth", 25},   {"sech", 26},
-        {"atanh", 27}, {"acosh", 28}, {"asinh", 29}, {"acoth", 30},  {"asech", 31},
-        {"cosech", 32}, {"acosech", 33}};
-    static constexpr Name kOther[] = {
-        {"abs", 1},   {"exp", 2},   {"log", 3},   {"rnd", 4},    {"sqr", 5},  {"int", 6},
-        {"fix", 7},   {"sgn", 8},   {"tan", 9},   {"cos", 10},   {"sin", 11}, {"cot", 12},
-        {"sec", 13},  {"cint", 14}, {"atan", 15}, {"acos", 16},  {"asin", 17}, {"acot", 18},
-        {"asec", 19}, {"cosec", 20}, {"acosec", 21}};
-    FunctionMatch match;
-    if (open == 0) return match;
-    auto consider = [&](const auto& names) {
-        for (const Name& name : names) {  // ordered by length, so a longer match comes later
-            int length = static_cast<int>(name.text.size());
-            if (length <= open && bytes.substr(open - length, length) == name.text)
-                match = FunctionMatch{name.id, length};
-        }
-    };
-    if (bytes[open - 1] == 'h')
-        consider(kHyperbolic);
-    else
-        consider(kOther);
-    return match;
+    if (open == 0) return {};
+    for (const FormulaFunction& function : kFormulaFunctions) {  // longest names first
+        const int length = static_cast<int>(function.name.size());
+        if (length <= open && function.name.back() == bytes[open - 1] &&
+            bytes.substr(open - length, length) == function.name)
+            return {function.id, length};
+    }
+    return {};
 }
 
 template <class Backend>
@@ -97,7 +80,7 @@ private:
         Span& span = spans_[LastSlot()];
         span = Span{pair.openPos, pair.closePos};
         work_[pair.openPos] = work_[pair.closePos] = '$';
-        if (function.id == 0) return 0;
+        if (function.id == FunctionId::None) return 0;
         if (int error = backend_.Function(function.id, LastSlot())) return error;
         span.start -= function.nameLength;
         Blank(span.start, pair.openPos - 1);
@@ -113,13 +96,13 @@ private:
         }
         if (applied) {
             const Span& last = spans_[LastSlot()];
-            return last.start == start && last.end == end ? 0 : 5;
+            return last.start == start && last.end == end ? 0 : kMalformedError;
         }
-        if (start > end) return 5;
+        if (start > end) return kMalformedError;
         Operand value{};
         int operandEnd = 0;
         if (int error = ReadRightOperand(start, end, false, value, operandEnd)) return error;
-        if (operandEnd != end) return 5;
+        if (operandEnd != end) return kMalformedError;
         int slot = 0;
         if (int error = AppendSlot(start, end, slot)) return error;
         backend_.Copy(slot, value);
@@ -132,11 +115,11 @@ private:
             while (at <= end && operators.find(work_[at]) == std::string_view::npos) ++at;
             if (at > end) return 0;
             const char op = work_[at];
-            if (at == end) return 4;
+            if (at == end) return kOperatorError;
             Operand left{};
             int leftStart = at;
             if (at == start) {
-                if (op != '+' && op != '-') return 4;
+                if (op != '+' && op != '-') return kOperatorError;
                 left = backend_.Number(0.0f);
             } else if (int error = ReadLeftOperand(start, at - 1, left, leftStart)) {
                 return error;
@@ -161,7 +144,7 @@ private:
         } else if (IsDigit(c)) {
             while (first > start && (IsDigit(work_[first - 1]) || work_[first - 1] == '.')) --first;
         } else if (!IsVariable(c)) {
-            return 5;
+            return kMalformedError;
         }
         return TakeOperand(first, last, value);
     }
@@ -170,7 +153,7 @@ private:
     int ReadRightOperand(int first, int end, bool signAllowed, Operand& value, int& last) {
         const char c = work_[first];
         if ((c == '+' || c == '-') && signAllowed) {
-            if (first == end) return 4;
+            if (first == end) return kOperatorError;
             Operand inner{};
             if (int error = ReadRightOperand(first + 1, end, false, inner, last)) return error;
             work_[first] = '$';
@@ -183,10 +166,10 @@ private:
         } else if (IsDigit(c)) {
             int next = 0;
             ParseNumber(work_.data(), first, end, next);
-            if (next <= end && (IsDigit(work_[next]) || work_[next] == '.')) return 5;
+            if (next <= end && (IsDigit(work_[next]) || work_[next] == '.')) return kMalformedError;
             last = next - 1;
         } else if (!IsVariable(c)) {
-            return 5;
+            return kMalformedError;
         }
         return TakeOperand(first, last, value);
     }
@@ -202,7 +185,7 @@ private:
         }
         int next = 0;
         const float number = ParseNumber(work_.data(), first, last, next);
-        if (next != last + 1) return 5;  // 11 digits, 9 decimals or a second "."
+        if (next != last + 1) return kMalformedError;  // 11 digits, 9 decimals or a second "."
         value = backend_.Number(number);
         Blank(first, last);
         return 0;
@@ -216,12 +199,12 @@ private:
                 return 0;
             }
         }
-        return 5;
+        return kMalformedError;
     }
 
     // A formula needing more than the table's slots is refused, never written past the table.
     int AppendSlot(int first, int last, int& slot) {
-        if (slotCount_ == kValueSlots) return 5;
+        if (slotCount_ == kValueSlots) return kMalformedError;
         slot = slotCount_++;
         spans_[slot] = Span{first, last};
         return 0;

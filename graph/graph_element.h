@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "graph/formula_errors.h"  // kFormulaStoreFull
 #include "graph/plot_settings.h"
 #include "symbols/symbol_record.h"
 
@@ -23,8 +24,6 @@ namespace nv::graph {
 inline constexpr int kGraphElementSize = 362;
 inline constexpr size_t kFormulaStoreSize = 300;
 inline constexpr size_t kFormulaStoreOffset = 62;
-// Error code shown when a formula no longer fits into the store.
-inline constexpr int kFormulaStoreFull = 26;
 
 struct GraphElement {
     // Kind, size and source kind are always written as a graph's.

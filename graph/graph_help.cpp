@@ -1,118 +1,22 @@
 #include "graph/graph_help.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <span>
 
+#include "platform/pi.h"
 #include "platform/text.h"
+#include "platform/utf8.h"
+#include "resources/page_texts.h"
 
 namespace nv::graph {
 namespace {
 
-// Help text mark-up: "|" and a letter switch the style of what follows.
-//   n plain text, h heading, k the coordinate kind's name, f a formula that can be typed into
-//   the formula field as it stands, m other mathematics, i a variable letter (Times italic),
-//   b the Greek θ (Times bold).
-// A line that is only "|d" holds the polar-coordinate diagram. Leading spaces indent.
-constexpr char kSwitch = '|';
+double Radians(int degrees) { return degrees * double(kPi) / 180; }
 
-constexpr std::array<std::string_view, 4> kTabCaptions = {
-    "|ix|nー|iy|n座標",
-    "媒介変数",
-    "極座標",
-    "全 般",
-};
-
-constexpr std::string_view kPage4[] = {
-    "|h◆ 関数が|k ｘ－ｙ座標 |h形式の時の｢数式｣入力例。",
-    "",
-    "(１，２)を中心とし半径８の円を描く場合",
-    "   |f(ｘ-1)^2+(ｙ-2)^2=8^2",
-    "変数は |ix|n と |iy|n です。",
-    "",
-    "曲線の方程式をy=f(x)又は",
-    "x=f(y) 又は f(x,y)=a (aは",
-    "定数)の形式で指定します。",
-    "(例1)",
-    "   |fy=sinh(x)",
-    "(例2) 楕円",
-    "   |fx^2/8^2+y^2/5^2=1",
-    "(例3) 正葉線",
-    "   |fx^3+y^3=3*4*x*y",
-};
-
-constexpr std::string_view kPage5[] = {
-    "|h◆ 関数が|k 媒介変数 |h形式の時の｢数式｣入力例。",
-    "",
-    "星芒形を描く場合下記の式を｢数式｣入力欄に入力します。",
-    "   |fｘ=9*cos(ｔ)^3,ｙ=9*sin(ｔ)^3",
-    "・ｘの式とｙの式はカンマで区切ります。",
-    "・数学関数の式は括弧で括ります。",
-    "変数は |ix|n と |iy|n と |it|n です。",
-    "",
-    "x=φ(t),y=ψ(t)の形式の媒介変数表示で曲線を指定します。",
-    "(例1) はい線(Cycloid)を描く",
-    "   |mx=2*(t-sin(t)),",
-    "   |my=2*(1-cos(t))",
-};
-
-constexpr std::string_view kPage6[] = {
-    "|h◆ 関数が|k 極座標 |h形式の時の｢数式｣入力例。",
-    "",
-    "四葉線を描く場合下記の式を｢数式｣入力欄に入力します。",
-    "   |fr=7*cos(2*θ)",
-    "又は",
-    "   |fr=7*cos(2*s)",
-    "変数は |ir|nと|is|n (又は|bθ|n) です。",
-    "",
-    "曲線上の点と原点を結んだ線分の長さ r と、x 軸となす角 θ の関係 r=f(θ) で曲線を指定します。",
-    "|m  x=rcos(θ)=f(θ)cos(θ)",
-    "|m  y=rsin(θ)=f(θ)sin(θ)",
-    "|d",
-    "(例1) 正匝線",
-    "   |fr=6*sin(3*θ)",
-    "(例2) 連珠形",
-    "|f      r^2=25*cos(2*s)",
-};
-
-constexpr std::string_view kPage7[] = {
-    "|h数式の中で使用出来る文字|n 又は単語",
-    "|h数字|n  0 1 2 3 4 5 6 7 8 9",
-    "|h演算子",
-    "  ＾(べき乗)  + (加　算)",
-    "  - (減　算)  * (乗　算)",
-    "  / (除　算)",
-    "|h変数|n  |ix  y  t  r  s|n (又は|bθ|n)",
-    "|hその他|n  π  ,   .  ＝  (   )",
-    "|h関数",
-    "  abs  exp  log  rnd",
-    "  sqr  int  fix  sgn  cint",
-    "|h三角関数",
-    "  sin  cos  tan",
-    "  cot  sec  cosec",
-    "|h逆三角関数",
-    "  asin  acos  atan",
-    "  acot  asec  acosec",
-    "|h双曲線関数",
-    "  sinh  cosh  tanh",
-    "  coth  sech  cosech",
-    "|h逆双曲線関数",
-    "  asinh  acosh  atanh",
-    "  acoth  asech  acosech",
-    "|h演算子の優先順位",
-    "  1 ＾   2 * /   3 + -",
-    "括弧の中と関数が先に計算されます。",
-    "関数の引数は括弧で括ります。",
-};
-
-std::span<const std::string_view> PageLines(int page) {
-    switch (page) {
-        case 5: return kPage5;
-        case 6: return kPage6;
-        case 7: return kPage7;
-        default: return kPage4;
-    }
+// The page and tab caption shown for `page`.
+const GraphHelpPage& HelpText(int page) {
+    const int shown = std::clamp(page, kFirstHelpPage, kLastHelpPage);
+    return GraphHelpPages()[size_t(shown - kFirstHelpPage)];
 }
 
 enum class Style { Plain, Heading, Kind, Formula, Math, Italic, Greek };
@@ -137,7 +41,7 @@ struct Segment {
 std::vector<Segment> SplitSegments(std::string_view line) {
     std::vector<Segment> segments{{Style::Plain, {}}};
     for (size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == kSwitch && i + 1 < line.size()) {
+        if (line[i] == kHelpStyleSwitch && i + 1 < line.size()) {
             segments.push_back({StyleOf(line[++i]), {}});
             continue;
         }
@@ -187,20 +91,13 @@ Colour ColourFor(Style style) {
     }
 }
 
-// Byte length of the UTF-8 character starting at text[i].
-size_t CharLength(std::string_view text, size_t i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    return std::min(length, text.size() - i);
-}
-
 // Draws lines top-down, wrapping a segment at a character when it would pass the right edge.
 class PageWriter {
 public:
     explicit PageWriter(Bitmap& area) : area_(area), right_(area.Width() - kMargin) {}
 
     void Line(std::string_view line) {
-        if (line == "|d") {
+        if (line == kHelpDiagramLine) {
             Diagram();
             return;
         }
@@ -226,7 +123,7 @@ private:
                     x_ = left_ + kWrapIndent;
                     continue;
                 }
-                fits = CharLength(rest, 0);  // not even one character fits: draw it anyway
+                fits = DecodeUtf8(rest, 0).length;  // not even one character fits: draw it anyway
             }
             const std::string_view piece = rest.substr(0, fits);
             DrawText(area_, x_, y_ - (font.cellHeight - kTextHeight), font, piece, colour,
@@ -245,7 +142,7 @@ private:
         if (x_ + MeasureText(font, text).width <= right_) return text.size();
         size_t fits = 0;
         for (size_t i = 0; i < text.size();) {
-            const size_t next = i + CharLength(text, i);
+            const size_t next = i + DecodeUtf8(text, i).length;
             if (x_ + MeasureText(font, text.substr(0, next)).width > right_) break;
             fits = i = next;
         }
@@ -272,7 +169,7 @@ private:
         // The curve: an arc of r = 80 + 10 sin(3θ) over the first quadrant.
         int lastX = 0, lastY = 0;
         for (int degrees = 0; degrees <= 90; degrees += 2) {
-            const double s = degrees * 3.14159 / 180;
+            const double s = Radians(degrees);
             const double r = 80 + 10 * std::sin(3 * s);
             const int px = ox + int(std::lround(r * std::cos(s)));
             const int py = oy - int(std::lround(r * std::sin(s) * 0.85));
@@ -280,13 +177,13 @@ private:
             lastX = px;
             lastY = py;
         }
-        const double s = 40 * 3.14159 / 180;
+        const double s = Radians(40);
         const int px = ox + int(std::lround((80 + 10 * std::sin(3 * s)) * std::cos(s)));
         const int py = oy - int(std::lround((80 + 10 * std::sin(3 * s)) * std::sin(s) * 0.85));
         area_.DrawLine(ox, oy, px, py, ink);
         area_.FillRect({px - 2, py - 2, 5, 5}, ink);
         for (int degrees = 0; degrees < 40; degrees += 4) {  // the angle's arc
-            const double a = degrees * 3.14159 / 180, b = (degrees + 4) * 3.14159 / 180;
+            const double a = Radians(degrees), b = Radians(degrees + 4);
             area_.DrawLine(ox + int(std::lround(22 * std::cos(a))),
                            oy - int(std::lround(22 * std::sin(a))),
                            ox + int(std::lround(22 * std::cos(b))),
@@ -318,7 +215,7 @@ int NextHelpPage(int page) { return page >= kLastHelpPage ? kFirstHelpPage : pag
 
 std::vector<std::string> HelpPageFormulas(int page) {
     std::vector<std::string> formulas;
-    for (std::string_view line : PageLines(page)) {
+    for (std::string_view line : HelpText(page).lines) {
         for (const Segment& segment : SplitSegments(line)) {
             if (segment.style != Style::Formula) continue;
             std::string_view text = segment.text;
@@ -337,9 +234,7 @@ void DrawHelpTab(Bitmap& tab, int page, bool selected) {
     tab.DrawLine(w - 1, 0, w - 1, h - 1, kEdge);
     if (!selected) tab.DrawLine(0, h - 1, w - 1, h - 1, kEdge);
 
-    const std::vector<Segment> segments =
-        SplitSegments(kTabCaptions[size_t(std::clamp(page, kFirstHelpPage, kLastHelpPage) -
-                                          kFirstHelpPage)]);
+    const std::vector<Segment> segments = SplitSegments(HelpText(page).tabCaption);
     int width = 0;
     for (const Segment& segment : segments) width += MeasureText(FontFor(segment.style), segment.text).width;
     int x = (w - width) / 2;
@@ -355,7 +250,7 @@ void DrawHelpTab(Bitmap& tab, int page, bool selected) {
 void DrawHelpPage(Bitmap& area, int page) {
     area.Fill(kHelpBack);
     PageWriter writer(area);
-    for (std::string_view line : PageLines(page)) writer.Line(line);
+    for (std::string_view line : HelpText(page).lines) writer.Line(line);
     const int w = area.Width(), h = area.Height();
     area.DrawLine(0, 0, 0, h - 1, kEdge);
     area.DrawLine(w - 1, 0, w - 1, h - 1, kEdge);

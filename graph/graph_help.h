@@ -1,5 +1,5 @@
 #pragma once
-// The four help pages of the graph information window and their tabs, drawn from text data.
+// Drawing the four help pages of the graph information window and their tabs from their texts.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +8,8 @@
 
 namespace nv::graph {
 
+// Help pages are numbered 4 to 7, as the window's state keeps them; their texts are resource data
+// beside the other page texts.
 inline constexpr int kFirstHelpPage = 4;  // x-y coordinates
 inline constexpr int kLastHelpPage = 7;   // general
 

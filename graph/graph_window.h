@@ -11,6 +11,7 @@
 #include <array>
 #include <string_view>
 
+#include "graph/graph_help.h"
 #include "platform/window_system.h"
 #include "symbols/symbol_registry.h"
 
@@ -53,7 +54,7 @@ struct GraphState {
     GraphForm form;
     int boundSymbol = 0;     // the graph symbol plots go to; 0 while unbound
     bool graphShown = true;  // help area shown (window 616 wide)
-    int helpPage = 4;
+    int helpPage = kFirstHelpPage;
 };
 
 // Creates the form on first use and shows it. Without `symbol` the window is set for a new

@@ -17,8 +17,20 @@ PlotCanvas::PlotCanvas(const GraphBounds& bounds, int screenHeight, int width)
     if (screenHeight > 0) height = std::min(height, float(screenHeight));
     height = std::clamp(height, float(kMinHeight), float(Bitmap::kMaxSide));
     height_ = int(height);
-    scaleX_ = float(width_ - 2 * kMargin) / (bounds.xMax - bounds.xMin);
-    scaleY_ = float(height_ - 2 * kMargin) / (bounds.yMax - bounds.yMin);
+    SetScales();
+}
+
+PlotCanvas::PlotCanvas(const GraphBounds& bounds, Size size)
+    : bounds_(bounds),
+      width_(std::clamp(size.width, 1, Bitmap::kMaxSide)),
+      height_(std::clamp(size.height, 1, Bitmap::kMaxSide)) {
+    SetScales();
+}
+
+void PlotCanvas::SetScales() {
+    // A canvas narrower than its two margins still maps the range onto at least one pixel.
+    scaleX_ = float(std::max(width_ - 2 * kMargin, 1)) / (bounds_.xMax - bounds_.xMin);
+    scaleY_ = float(std::max(height_ - 2 * kMargin, 1)) / (bounds_.yMax - bounds_.yMin);
     baseRow_ = height_ - kMargin;
     drawnMask_ = Mask(height_ + 2 * kMaskBorder, width_ + 2 * kMaskBorder);
 }

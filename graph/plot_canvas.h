@@ -19,6 +19,9 @@ public:
 
     // `screenHeight` limits the canvas height; 0 or less means no limit.
     PlotCanvas(const GraphBounds& bounds, int screenHeight, int width = kDefaultWidth);
+    // A canvas of exactly `size` (at least 1 x 1), the ranges stretched to fill it: a graph
+    // drawn again into its place in a stretched symbol.
+    PlotCanvas(const GraphBounds& bounds, Size size);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -48,6 +51,7 @@ public:
 
 private:
     static constexpr int kMaskBorder = 5;
+    void SetScales();
     void MarkPixel(Point pixel);
 
     GraphBounds bounds_;

@@ -1,5 +1,7 @@
 #include "graph/plot_graph.h"
 
+#include <optional>
+
 #include "graph/plot_axes.h"
 #include "graph/plot_canvas.h"
 #include "graph/plot_samplers.h"
@@ -20,22 +22,10 @@ SamplingError SampleByKind(const PreparedFormula& formula, PlotCanvas& canvas) {
     return {5, 0};
 }
 
-}  // namespace
-
-PlotResult PlotGraph(const PreparedFormula& formula, const GraphBounds& bounds,
-                     const GraphOptions& options, Colour fore, Colour back, int screenHeight,
-                     const Bitmap* previous) {
+PlotResult PlotOnCanvas(const PreparedFormula& formula, PlotCanvas& canvas,
+                        const GraphOptions& options, Colour fore, Colour back,
+                        const Bitmap* previous) {
     PlotResult result;
-    if (formula.formulaError != 0) {
-        result.formulaError = formula.formulaError;
-        return result;
-    }
-    if (!BoundsAreOrdered(bounds)) {
-        result.formulaError = kBoundsError;
-        return result;
-    }
-
-    PlotCanvas canvas(bounds, screenHeight);
     // Domain errors met on the way have only cost samples: a plot that runs to its end reports
     // nothing.
     const SamplingError error = SampleByKind(formula, canvas);
@@ -53,6 +43,38 @@ PlotResult PlotGraph(const PreparedFormula& formula, const GraphBounds& bounds,
     if (options.axes) DrawAxes(result.picture, canvas, options.ticks, fore);
     canvas.Render(result.picture, fore);
     return result;
+}
+
+// The checks made before any canvas exists, then the plot on a canvas of exactly `size` or, without
+// one, of the usual width and the height the ranges ask for.
+PlotResult PlotChecked(const PreparedFormula& formula, const GraphBounds& bounds,
+                       const GraphOptions& options, Colour fore, Colour back, int screenHeight,
+                       std::optional<Size> size, const Bitmap* previous) {
+    PlotResult result;
+    if (formula.formulaError != 0) {
+        result.formulaError = formula.formulaError;
+        return result;
+    }
+    if (!BoundsAreOrdered(bounds)) {
+        result.formulaError = kBoundsError;
+        return result;
+    }
+    PlotCanvas canvas = size ? PlotCanvas(bounds, *size) : PlotCanvas(bounds, screenHeight);
+    return PlotOnCanvas(formula, canvas, options, fore, back, previous);
+}
+
+}  // namespace
+
+PlotResult PlotGraph(const PreparedFormula& formula, const GraphBounds& bounds,
+                     const GraphOptions& options, Colour fore, Colour back, int screenHeight,
+                     const Bitmap* previous) {
+    return PlotChecked(formula, bounds, options, fore, back, screenHeight, std::nullopt, previous);
+}
+
+PlotResult PlotGraphInSize(const PreparedFormula& formula, const GraphBounds& bounds,
+                           const GraphOptions& options, Colour fore, Colour back, Size size,
+                           const Bitmap* previous) {
+    return PlotChecked(formula, bounds, options, fore, back, 0, size, previous);
 }
 
 }  // namespace nv::graph

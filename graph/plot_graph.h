@@ -21,4 +21,9 @@ PlotResult PlotGraph(const PreparedFormula& formula, const GraphBounds& bounds,
                      const GraphOptions& options, Colour fore, Colour back, int screenHeight,
                      const Bitmap* previous = nullptr);
 
+// The same plot drawn into a canvas of exactly `size`, the ranges stretched to fill it.
+PlotResult PlotGraphInSize(const PreparedFormula& formula, const GraphBounds& bounds,
+                           const GraphOptions& options, Colour fore, Colour back, Size size,
+                           const Bitmap* previous = nullptr);
+
 }  // namespace nv::graph

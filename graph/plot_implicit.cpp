@@ -8,10 +8,6 @@ namespace {
 
 constexpr int kCoarseDivisions = 20;
 constexpr int kFineDivisions = 150;
-constexpr int kAtanhKind = 1;
-constexpr int kAcothKind = 2;
-constexpr int kAsechKind = 3;
-constexpr int kAcoshKind = 5;
 
 class XyZeroSet : public ZeroSet {
 public:
@@ -101,7 +97,8 @@ SamplingError ScanInverseHyperbolic(const PreparedFormula& formula, const Expres
     const float runMin = scanY ? b.yMin : b.xMin;
     const float runMax = scanY ? b.yMax : b.xMax;
     float step = 1.0f / (scanY ? canvas.ScaleY() : canvas.ScaleX());
-    if (formula.inverseHypKind == kAtanhKind || formula.inverseHypKind == kAcothKind) step *= 0.5f;
+    if (formula.inverseHypKind == kInverseAtanh || formula.inverseHypKind == kInverseAcoth)
+        step *= 0.5f;
 
     std::vector<float> positions;
     Variables vars;
@@ -116,7 +113,8 @@ SamplingError ScanInverseHyperbolic(const PreparedFormula& formula, const Expres
     const float searchMin = scanY ? b.xMin : b.yMin;
     const float searchMax = scanY ? b.xMax : b.yMax;
     const float searchStep = (searchMax - searchMin) / kFineDivisions;
-    const bool mirrored = formula.inverseHypKind == kAcoshKind || formula.inverseHypKind == kAsechKind;
+    const bool mirrored =
+        formula.inverseHypKind == kInverseAcosh || formula.inverseHypKind == kInverseAsech;
     std::vector<float> roots;
     for (float position : positions) {
         for (bool negativeBranch : {false, true}) {
@@ -147,7 +145,7 @@ SamplingError SampleImplicit(const PreparedFormula& formula, PlotCanvas& canvas)
     const std::optional<Expression> expression = TokenizeForPlot(formula.formulaText, error);
     if (!expression) return error;
 
-    if (formula.inverseHypKind != 0) {
+    if (formula.inverseHypKind != kNoInverseHyp) {
         error = ScanInverseHyperbolic(formula, *expression, canvas);
         if (error.code != 0) return error;
     }

@@ -3,11 +3,11 @@
 
 #include "graph/plot_samplers.h"
 #include "graph/root_search.h"
+#include "platform/pi.h"
 
 namespace nv::graph {
 namespace {
 
-constexpr float kPi = 3.14159f;  // the same π the formula text gets for "π"
 constexpr float kAngleStep = 0.1f;
 // The implicit trace starts coarse; when it finds little it runs again finer.
 constexpr float kCoarseAngleStep = 72.0f / 37.0f;

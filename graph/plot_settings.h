@@ -1,5 +1,6 @@
 #pragma once
 // What a plot is drawn with besides its formula: the variable bounds and the option boxes.
+#include "graph/formula_errors.h"  // kBoundsError, for bounds that are not ordered
 
 namespace nv::graph {
 
@@ -25,8 +26,5 @@ inline bool BoundsAreOrdered(const GraphBounds& b) {
     return b.xMin < b.xMax && b.yMin < b.yMax && b.tMin < b.tMax && b.thetaMin < b.thetaMax &&
            b.rMin < b.rMax;
 }
-
-// Formula error code for bounds that are not ordered.
-inline constexpr int kBoundsError = -2;
 
 }  // namespace nv::graph

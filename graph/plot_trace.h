@@ -40,7 +40,6 @@ class RootJoiner {
 public:
     explicit RootJoiner(PlotCanvas& canvas) : canvas_(canvas) {}
     void NextColumn(const std::vector<Point>& roots);
-    void Break() { previous_.clear(); }
 
 private:
     PlotCanvas& canvas_;

@@ -3,18 +3,17 @@
 #include <string_view>
 
 #include "graph/formula.h"
+#include "graph/formula_functions.h"
+#include "platform/pi.h"
+#include "platform/utf8.h"
 
 namespace nv::graph {
 namespace {
 
-// Longest first, so a longer name is consumed before a shorter one inside it.
-constexpr std::array<std::string_view, 58> kWords = {
-    "acosech", "cosech", "acosec", "cosec", "atanh", "acosh", "asinh", "acoth", "asech", "cint",
-    "atan",    "acos",   "asin",   "acot",  "asec",  "tanh",  "cosh",  "sinh",  "coth",  "sech",
-    "tan",     "cos",    "sin",    "cot",   "sec",   "abs",   "exp",   "log",   "rnd",   "sqr",
-    "int",     "fix",    "sgn",    "(",     ")",     "*",     "+",     ",",     "-",     "/",
-    "^",       "x",      "y",      "t",     "r",     "s",     "=",     "0",     "1",     "2",
-    "3",       "4",      "5",      "6",     "7",     "8",     "9",     "."};
+// The words besides the function names, in the order the scan visits them after the names.
+constexpr std::array<std::string_view, 25> kOtherWords = {
+    "(", ")", "*", "+", ",", "-", "/", "^", "x", "y", "t", "r", "s", "=",
+    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "."};
 
 void ReplaceAll(std::string& text, std::string_view search, std::string_view replacement) {
     for (size_t at = text.find(search); at != std::string::npos;
@@ -22,17 +21,12 @@ void ReplaceAll(std::string& text, std::string_view search, std::string_view rep
         text.replace(at, search.size(), replacement);
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+// The ASCII character a full-width or look-alike character stands for, or 0.
+char HalfWidth(char32_t c) {
+    if (c >= 0xFF01 && c <= 0xFF5E) return static_cast<char>(c - 0xFEE0);
+    if (c == 0x3000) return ' ';
+    if (c == 0x2212) return '-';  // the minus sign that CP932 text maps to "－"
+    return 0;
 }
 
 // Full-width letters, digits and symbols become ASCII, then ASCII letters lower case. Anything
@@ -40,22 +34,12 @@ void AppendUtf8(std::string& out, char32_t c) {
 std::string HalfWidthLower(std::string_view text) {
     std::string out;
     for (size_t i = 0; i < text.size();) {
-        const auto b0 = static_cast<unsigned char>(text[i]);
-        if (b0 >= 0xE0 && b0 < 0xF0 && i + 2 < text.size() &&
-            (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80 &&
-            (static_cast<unsigned char>(text[i + 2]) & 0xC0) == 0x80) {
-            char32_t c = ((b0 & 0x0F) << 12) |
-                         ((static_cast<unsigned char>(text[i + 1]) & 0x3F) << 6) |
-                         (static_cast<unsigned char>(text[i + 2]) & 0x3F);
-            if (c >= 0xFF01 && c <= 0xFF5E) c -= 0xFEE0;
-            else if (c == 0x3000) c = ' ';
-            else if (c == 0x2212) c = '-';  // the minus sign that CP932 text maps to "－"
-            AppendUtf8(out, c);
-            i += 3;
-            continue;
-        }
-        out += text[i];
-        ++i;
+        const Utf8Char c = DecodeUtf8(text, i);
+        if (const char ascii = HalfWidth(c.code))
+            out += ascii;
+        else
+            out += text.substr(i, c.length);
+        i += c.length;
     }
     for (char& c : out) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -77,33 +61,38 @@ bool MayRepeat(std::string_view word) {
     return word == "(" || word == ")" || (word.size() == 1 && word[0] >= '0' && word[0] <= '9');
 }
 
-int InverseHypKindOf(std::string_view word) {
-    if (word == "acosech") return 4;
-    if (word == "atanh") return 1;
-    if (word == "acosh") return 5;
-    if (word == "acoth") return 2;
-    if (word == "asech") return 3;
+// Overwrites every occurrence of `word` in `scanCopy` by "$" unless it is a variable, "," or
+// "="; notes the inverse hyperbolic function it names. kMalformedError for a word written twice
+// in a row ("sinsin", "xx", "**").
+int ScanWord(std::string_view word, InverseHypKind inverseHypKind, std::string& scanCopy,
+             PreparedFormula& out) {
+    for (size_t at = scanCopy.find(word); at != std::string::npos;
+         at = scanCopy.find(word, at + word.size())) {
+        if (inverseHypKind != kNoInverseHyp) {
+            out.inverseHypKind = inverseHypKind;
+            out.inverseHypName = word;
+        }
+        if (!KeptInScan(word)) scanCopy.replace(at, word.size(), word.size(), '$');
+        if (!MayRepeat(word) && scanCopy.compare(at + word.size(), word.size(), word) == 0)
+            return kMalformedError;
+    }
     return 0;
 }
 
-// Overwrites every recognised word except the variables, "," and "=" by "$" in `scanCopy`.
-// Returns 5 for a word written twice in a row ("sinsin", "xx", "**").
+// The function names longest first, then the other words; anything left that is not a word
+// makes the formula malformed.
 int ScanWords(const std::string& text, std::string& scanCopy, PreparedFormula& out) {
     scanCopy = text;
-    for (std::string_view word : kWords) {
-        for (size_t at = scanCopy.find(word); at != std::string::npos;
-             at = scanCopy.find(word, at + word.size())) {
-            if (int kind = InverseHypKindOf(word)) {
-                out.inverseHypKind = kind;
-                out.inverseHypName = word;
-            }
-            if (!KeptInScan(word)) scanCopy.replace(at, word.size(), word.size(), '$');
-            if (!MayRepeat(word) && scanCopy.compare(at + word.size(), word.size(), word) == 0)
-                return 5;
-        }
+    for (const FormulaFunction& function : kFormulaFunctions) {
+        if (int error = ScanWord(function.name, function.inverseHypKind, scanCopy, out))
+            return error;
+    }
+    for (std::string_view word : kOtherWords) {
+        if (int error = ScanWord(word, kNoInverseHyp, scanCopy, out)) return error;
     }
     for (char c : scanCopy) {
-        if (std::string_view("$,xytrs=()").find(c) == std::string_view::npos) return 5;
+        if (std::string_view("$,xytrs=()").find(c) == std::string_view::npos)
+            return kMalformedError;
     }
     return 0;
 }
@@ -126,12 +115,12 @@ int InverseHyperbolic(std::string& text, std::string& scanCopy, PreparedFormula&
             text = inverted;
             PreparedFormula ignored;
             ScanWords(text, scanCopy, ignored);
-            out.inverseHypKind = 0;
+            out.inverseHypKind = kNoInverseHyp;
             return 0;
         }
     }
     if (text == "y=acosh(x)" || text == "x=acosh(y)") {
-        out.inverseHypKind = 0;
+        out.inverseHypKind = kNoInverseHyp;
         return 0;
     }
     const size_t nameAt = text.find(out.inverseHypName);
@@ -140,16 +129,16 @@ int InverseHyperbolic(std::string& text, std::string& scanCopy, PreparedFormula&
     size_t close = std::string::npos;
     for (size_t i = nameAt; i < text.size() && close == std::string::npos; ++i) {
         if (text[i] == '(') {
-            if (i + 1 < text.size() && text[i + 1] == ')') return 3;
+            if (i + 1 < text.size() && text[i + 1] == ')') return kEmptyParenError;
             ++depth;
             opened = true;
         } else if (text[i] == ')') {
-            if (--depth < 0) return 1;
+            if (--depth < 0) return kMissingOpenParenError;
             if (depth == 0) close = i;
         }
     }
-    if (depth > 0) return 2;
-    if (!opened) return 5;  // the name is not followed by an argument at all
+    if (depth > 0) return kMissingCloseParenError;
+    if (!opened) return kMalformedError;  // the name is not followed by an argument at all
     out.inverseHypArgument = text.substr(nameAt + 1, close - nameAt);
     out.inverseHypVariable = out.inverseHypArgument.find('y') != std::string::npos ? "y" : "x";
     return 0;
@@ -185,7 +174,7 @@ void ExplicitForms(std::string& text, const std::string& scanCopy, PreparedFormu
 int ParametricForms(std::string& text, const std::string& scanCopy, PreparedFormula& out) {
     const bool hasT = scanCopy.find('t') != std::string::npos;
     const bool hasXOrY = scanCopy.find_first_of("xy") != std::string::npos;
-    if (!hasT || !hasXOrY) return 5;
+    if (!hasT || !hasXOrY) return kMalformedError;
     out.equationKind = EquationKind::ParametricXY;
     const size_t comma = text.find(',');
     std::string firstHalf = text.substr(0, comma);
@@ -208,7 +197,7 @@ int ParametricForms(std::string& text, const std::string& scanCopy, PreparedForm
 
 int PolarForms(std::string& text, const std::string& scanCopy, PreparedFormula& out) {
     if (scanCopy.find('r') == std::string::npos || scanCopy.find('s') == std::string::npos)
-        return 5;
+        return kMalformedError;
     out.equationKind = EquationKind::PolarExplicit;
     if (StartsWith(text, "r=")) {
         text.erase(0, 2);
@@ -223,18 +212,18 @@ int PolarForms(std::string& text, const std::string& scanCopy, PreparedFormula& 
 // left=right becomes left-(right), whose zero set is the curve.
 int ImplicitRewrite(std::string& text) {
     const size_t equals = text.find('=');
-    if (equals == std::string::npos) return 6;  // a parametric half without its own "="
+    if (equals == std::string::npos) return kNoEqualsError;  // a parametric half without one
     text = text.substr(0, equals) + "-(" + text.substr(equals + 1) + ")";
     return 0;
 }
 
 int Prepare(std::string_view formula, PreparedFormula& out) {
     std::string text(formula);
-    ReplaceAll(text, "π", "3.14159");
+    ReplaceAll(text, "π", kPiDigits);
     ReplaceAll(text, "θ", "s");
     text = HalfWidthLower(text);
-    if (text.empty()) return 8;
-    if (text.find('=') == std::string::npos) return 6;
+    if (text.empty()) return kEmptyFormulaError;
+    if (text.find('=') == std::string::npos) return kNoEqualsError;
     RemoveAll(text, " ");
     RemoveAll(text, "　");
 
@@ -249,9 +238,9 @@ int Prepare(std::string_view formula, PreparedFormula& out) {
     } else if (!hasX && !hasY) {
         if (int error = PolarForms(text, scanCopy, out)) return error;
     } else if (hasT) {
-        return 7;
+        return kNoCommaError;
     } else {
-        if (out.inverseHypKind != 0) {
+        if (out.inverseHypKind != kNoInverseHyp) {
             if (int error = InverseHyperbolic(text, scanCopy, out)) return error;
         }
         ExplicitForms(text, scanCopy, out);

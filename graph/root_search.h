@@ -10,8 +10,8 @@
 
 namespace nv::graph {
 
-// Domain errors (codes 10 and above) only cost a sample; anything else ends the plot.
-inline bool IsFatalFormulaError(int code) { return code != 0 && code < 10; }
+// Value errors only cost a sample; anything else ends the plot.
+inline bool IsFatalFormulaError(int code) { return code != 0 && code < kFirstValueError; }
 
 // The sample positions lo, lo + step, ... up to hi, computed from their index so that long runs
 // do not drift; capped so that an absurd range cannot make a plot run for hours. A step held in

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "graph/formula_errors.h"
+
 namespace nv::graph {
 namespace {
 
@@ -9,7 +11,7 @@ bool Accepted(char c) {
     return (c >= '(' && c <= '9' && c != ',') || c == '^' || (c >= 'a' && c <= 'z');
 }
 
-// Top-level groups by a depth counter: 0 or error 1 (a ")" too many) / 2 (a "(" too many).
+// Top-level groups by a depth counter: 0, or the error of a ")" or a "(" too many.
 int FindGroups(TokenizedExpression& out) {
     int depth = 0;
     const auto& bytes = out.exprBytes;
@@ -17,11 +19,11 @@ int FindGroups(TokenizedExpression& out) {
         if (bytes[i] == '(') {
             if (depth++ == 0) out.groups.push_back(ParenGroup{i, 0, 0, 0, 0});
         } else if (bytes[i] == ')') {
-            if (--depth < 0) return 1;
+            if (--depth < 0) return kMissingOpenParenError;
             if (depth == 0) out.groups.back().closePos = i;
         }
     }
-    return depth > 0 ? 2 : 0;
+    return depth > 0 ? kMissingCloseParenError : 0;
 }
 
 // Pairs in the order of their ")"; each takes the nearest "(" not yet used, which is the top
@@ -41,7 +43,7 @@ int FindPairs(TokenizedExpression& out, ParenGroup& group) {
         } else if (c == ')') {
             Open partner = open.back();
             open.pop_back();
-            if (i - partner.pos < 2) return 3;
+            if (i - partner.pos < 2) return kEmptyParenError;
             int level = partner.highestInside + 1;
             out.pairs.push_back(ParenPair{partner.pos, i, level});
             group.levelCount = std::max(group.levelCount, level);
@@ -58,7 +60,7 @@ TokenizedExpression TokenizeExpression(std::string_view formulaText) {
     TokenizedExpression out;
     for (char c : formulaText) {
         if (!Accepted(c)) {
-            out.error = -1;
+            out.error = kBadCharacterError;
             out.offendingChar = c;
             return out;
         }

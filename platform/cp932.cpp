@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdint>
 
+#include "platform/utf8.h"
+
 namespace nv {
 
 namespace {
@@ -72,14 +74,6 @@ constexpr std::array kLookAlikes = {
     LookAlike{"\u00A3", "\uFFE1"},  // pound sign £ -> fullwidth ￡
 };
 
-// Byte length of the UTF-8 sequence starting with `lead`; 1 for a stray byte.
-size_t Utf8SequenceLength(unsigned char lead) {
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
-    if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
-    if (lead >= 0xC2) return 2;
-    return 1;
-}
-
 std::string ReplaceLookAlikes(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
@@ -111,11 +105,10 @@ std::string ToCp932(std::string_view utf8) {
     std::string prepared = ReplaceLookAlikes(utf8);
     std::string_view rest = prepared;
     while (!converter.Convert(rest, out)) {
-        // A character CP932 lacks, or broken UTF-8: one "?" for the whole sequence.
+        // A character CP932 lacks, or broken UTF-8: one "?" for each character the decoder
+        // reads there, so broken bytes never take the next character with them.
         out += '?';
-        size_t skip =
-            std::min(Utf8SequenceLength(static_cast<unsigned char>(rest[0])), rest.size());
-        rest.remove_prefix(skip);
+        rest.remove_prefix(DecodeUtf8(rest, 0).length);
     }
     return out;
 }

@@ -40,6 +40,7 @@ std::vector<uint32_t> KeysymsForVirtualKey(int virtualKey) {
     case 0x12: return {0xFFE9, 0xFFEA};          // Alt
     case vk::kEscape: return {0xFF1B};
     case 0x20: return {0x0020};                  // Space
+    case vk::kEnd: return {0xFF57, 0xFF9C};      // End, keypad End
     case 0x25: return {0xFF51};                  // Left
     case 0x26: return {0xFF52};                  // Up
     case 0x27: return {0xFF53};                  // Right

@@ -90,6 +90,7 @@ int VirtualKeyForQtKey(int qtKey) {
     case Qt::Key_Shift: return vk::kShift;
     case Qt::Key_Control: return vk::kControl;
     case Qt::Key_Space: return 0x20;
+    case Qt::Key_End: return vk::kEnd;
     default: return -1;
     }
 }

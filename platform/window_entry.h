@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/bitmap.h"
+#include "platform/tracking_frame_overlay.h"
 #include "platform/window_system.h"
 
 namespace nv {
@@ -34,6 +35,10 @@ struct WindowEntry {
     // one is still held down.
     bool preedit = false;
     mutable bool confirmingEnter = false;
+    PointerShape pointer = PointerShape::Default;
+    // Made on first use; declared after the widget so it goes first (its strips are children
+    // of the widget).
+    std::unique_ptr<TrackingFrameOverlay> trackingFrame;
 };
 
 // What a window's widget reports back to the window table.

@@ -115,6 +115,7 @@ void WindowSystem::Impl::DestroyTree(WindowId window) {
     if (active == window) active = kNoWindow;
     if (focus == window) focus = kNoWindow;
     auto node = windows.extract(window);
+    node.mapped()->trackingFrame.reset();
     node.mapped()->widget.reset();
 }
 
@@ -337,12 +338,19 @@ void WindowSystem::SetBackColour(WindowId window, Colour back) {
 }
 
 void WindowSystem::SetPointerShape(WindowId window, PointerShape shape) {
-    QWidget* widget = impl_->WidgetOf(window);
-    if (!widget) return;
+    WindowEntry* entry = impl_->Find(window);
+    if (!entry || entry->pointer == shape) return;
+    entry->pointer = shape;
+    QWidget* widget = entry->widget.get();
     if (shape == PointerShape::Default)
         widget->unsetCursor();
     else
         widget->setCursor(ToCursorShape(shape));
+}
+
+PointerShape WindowSystem::PointerShapeOf(WindowId window) const {
+    const WindowEntry* entry = impl_->Find(window);
+    return entry ? entry->pointer : PointerShape::Default;
 }
 
 void WindowSystem::SetBusy(bool busy) {
@@ -373,6 +381,27 @@ void WindowSystem::Repaint(WindowId window, Rect dirty) {
 Colour WindowSystem::ReadPixel(WindowId window, int x, int y) const {
     const WindowEntry* entry = impl_->Find(window);
     return entry ? entry->surface.Pixel(x, y) : kUnreadable;
+}
+
+// ---- tracking frames --------------------------------------------------------------------------
+
+void WindowSystem::ShowTrackingFrame(WindowId window, const TrackingFrame& frame) {
+    WindowEntry* entry = impl_->Find(window);
+    if (!entry || !IsSurfaceKind(entry->kind)) return;
+    if (!entry->trackingFrame)
+        entry->trackingFrame = std::make_unique<TrackingFrameOverlay>(entry->widget.get());
+    entry->trackingFrame->Show(frame);
+}
+
+void WindowSystem::HideTrackingFrame(WindowId window) {
+    WindowEntry* entry = impl_->Find(window);
+    if (entry && entry->trackingFrame) entry->trackingFrame->Hide();
+}
+
+std::optional<TrackingFrame> WindowSystem::TrackingFrameOf(WindowId window) const {
+    const WindowEntry* entry = impl_->Find(window);
+    if (!entry || !entry->trackingFrame) return std::nullopt;
+    return entry->trackingFrame->Shown();
 }
 
 // ---- events -----------------------------------------------------------------------------------

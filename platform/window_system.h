@@ -57,6 +57,17 @@ using WindowId = int32_t;
 inline constexpr WindowId kNoWindow = 0;
 
 enum class PointerShape { Default, Busy, Drag, Move, SizeWE, SizeNS, SizeNWSE, SizeNESW, Cross };
+
+// The outline a drag draws over a window while it tracks a rectangle (an enclosing band, a
+// stretch frame). It lies above the window's children but is no part of any surface: showing,
+// moving and hiding it never changes what the windows hold, and the pointer sees through it.
+enum class FrameLine { DashDot, Dotted };
+struct TrackingFrame {
+    Rect rect;  // client coordinates; the line runs through its first and last rows and columns
+    FrameLine line = FrameLine::DashDot;
+    Colour colour = 0x000000;
+    friend bool operator==(const TrackingFrame&, const TrackingFrame&) = default;
+};
 enum class MessageButtons { Ok = 0, YesNo = 4 };
 enum class MessageIcon { None, Information, Warning, Error, Question };
 inline constexpr int kAnswerOk = 1;
@@ -69,6 +80,7 @@ inline constexpr int kReturn = 0x0D;
 inline constexpr int kShift = 0x10;
 inline constexpr int kControl = 0x11;
 inline constexpr int kEscape = 0x1B;
+inline constexpr int kEnd = 0x23;
 inline constexpr int kF8 = 0x77;
 }  // namespace vk
 
@@ -153,6 +165,7 @@ public:
     std::string Title(WindowId window) const;
     void SetBackColour(WindowId window, Colour back);
     void SetPointerShape(WindowId window, PointerShape shape);
+    PointerShape PointerShapeOf(WindowId window) const;
     // The busy pointer over every window of the program while `busy` holds.
     void SetBusy(bool busy);
 
@@ -161,6 +174,12 @@ public:
     void Repaint(WindowId window);             // shows the whole surface
     void Repaint(WindowId window, Rect dirty);  // client coordinates
     Colour ReadPixel(WindowId window, int x, int y) const;  // kUnreadable outside
+
+    // ---- tracking frames ---------------------------------------------------------------------
+    // Shows (or moves) the one tracking frame of `window`; an empty rectangle hides it.
+    void ShowTrackingFrame(WindowId window, const TrackingFrame& frame);
+    void HideTrackingFrame(WindowId window);
+    std::optional<TrackingFrame> TrackingFrameOf(WindowId window) const;
 
     // ---- controls (children with their own event code) -------------------------------------
     WindowId CreateEdit(WindowId parent, Rect rect, int changeCode, bool multiLine = false);

@@ -3,16 +3,11 @@
 #include <algorithm>
 
 #include "platform/text.h"
+#include "platform/utf8.h"
 
 namespace nv {
 
 namespace {
-
-size_t Utf8Length(std::string_view text, size_t at) {
-    const unsigned char lead = static_cast<unsigned char>(text[at]);
-    const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    return std::min(length, text.size() - at);
-}
 
 bool OnlyLowerLatin(std::string_view text) {
     return !text.empty() &&
@@ -34,7 +29,7 @@ std::vector<MarkupSegment> ParseMarkupLine(std::string_view line) {
     while (at != std::string_view::npos) {
         const size_t letterAt = at + kMarkupMark.size();
         if (letterAt >= line.size()) break;
-        const size_t textAt = letterAt + Utf8Length(line, letterAt);
+        const size_t textAt = letterAt + DecodeUtf8(line, letterAt).length;
         size_t close = line.find(kMarkupMark, textAt);
         const size_t textEnd = close == std::string_view::npos ? line.size() : close;
         segments.push_back({MarkupColour(line.substr(letterAt, textAt - letterAt)),

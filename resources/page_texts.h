@@ -8,4 +8,21 @@ namespace nv {
 std::span<const std::string_view> IntroductionPage();
 std::span<const std::string_view> OperationSummaryPage();
 
+// The help pages of the graph information window, each with the caption of its tab, in a
+// mark-up of their own: "|" and a letter switch the style of what follows:
+//   n plain text, h heading, k the coordinate kind's name, f a formula that can be typed into
+//   the formula field as it stands, m other mathematics, i a variable letter (Times italic),
+//   b the Greek θ (Times bold).
+// A line that is only "|d" holds the polar-coordinate diagram. Leading spaces indent.
+inline constexpr char kHelpStyleSwitch = '|';
+inline constexpr std::string_view kHelpDiagramLine = "|d";
+
+struct GraphHelpPage {
+    std::string_view tabCaption;
+    std::span<const std::string_view> lines;
+};
+
+// x-y coordinates, parametric, polar, general: in the order of their tabs.
+std::span<const GraphHelpPage> GraphHelpPages();
+
 }  // namespace nv

@@ -26,26 +26,14 @@ std::optional<int> NewGraphSymbol(SymbolRegistry& registry, Bitmap picture, Stat
     try {
         record.kind = kKindGraph;
         record.elementCount = 1;
-        record.windowLeft = kNewSymbolX;
-        record.windowTop = kNewSymbolY;
         record.states[0].textColor = fore;
         record.states[0].backColor = back;
         StoreElement(record, element);
     } catch (const std::bad_alloc&) {
-        registry.host.ws->Beep();
-        registry.host.ws->MessageBox(registry.host.mainWindow, std::string(kHeapErrorTitle),
-                                     std::string(kHeapErrorText));
+        ReportAllocationFailure(registry);
         return std::nullopt;
     }
-
-    const int index = registry.nextSymbolIndex;
-    registry.Slot(index).record = std::move(record);
-    registry.curSym = index;
-    if (!CreateSymbolWindow(registry, index)) return std::nullopt;
-    SetKindName(registry, index);
-    MakeSymbolName(registry, index);
-    FinishSymbol(registry, index, std::move(picture), kSourceGraph, 0);
-    return index;
+    return AddSymbol(registry, std::move(record), std::move(picture), kSourceGraph, 0);
 }
 
 bool ReplaceGraphSymbol(SymbolRegistry& registry, int index, Bitmap picture, StateData element) {

@@ -115,19 +115,23 @@ std::optional<TextRenderInputs> TextInputsOf(const SymbolRecord& record) {
     if (!header || header->elementKind != kKindText) return std::nullopt;
     std::optional<TextSpec> spec = TextSpecAt(base.data, 0);
     if (!spec) return std::nullopt;
+    return TextInputsFor(*spec, base);
+}
+
+TextRenderInputs TextInputsFor(const TextSpec& spec, const SymbolState& state) {
     TextRenderInputs inputs;
-    inputs.text = spec->text;
-    inputs.fontSize = std::isfinite(spec->fontSize)
-                          ? int(std::lround(std::clamp(spec->fontSize, -32768.0f, 32767.0f)))
+    inputs.text = spec.text;
+    inputs.fontSize = std::isfinite(spec.fontSize)
+                          ? int(std::lround(std::clamp(spec.fontSize, -32768.0f, 32767.0f)))
                           : kMinFontSize;
-    inputs.weight = (spec->weight != 0 || base.boldFlag == 1) ? 700 : 0;
-    inputs.italic = spec->italic != 0;
-    inputs.underline = spec->underline != 0;
-    inputs.strikeOut = spec->strikeOut != 0;
-    inputs.charSet = spec->charSet;
-    inputs.face = spec->fontName;
-    inputs.textColor = base.textColor;
-    inputs.backColor = base.backColor;
+    inputs.weight = (spec.weight != 0 || state.boldFlag == 1) ? 700 : 0;
+    inputs.italic = spec.italic != 0;
+    inputs.underline = spec.underline != 0;
+    inputs.strikeOut = spec.strikeOut != 0;
+    inputs.charSet = spec.charSet;
+    inputs.face = spec.fontName;
+    inputs.textColor = state.textColor;
+    inputs.backColor = state.backColor;
     return inputs;
 }
 

@@ -54,5 +54,7 @@ std::optional<TextSymbol> BuildTextSymbol(const TextRenderInputs& inputs, int do
 // of its data (bold also when states[1]'s boldFlag is set). nullopt when the first element is
 // not a whole text element.
 std::optional<TextRenderInputs> TextInputsOf(const SymbolRecord& record);
+// The rendering inputs of one text element drawn in the colours of `state`.
+TextRenderInputs TextInputsFor(const TextSpec& spec, const SymbolState& state);
 
 }  // namespace nv

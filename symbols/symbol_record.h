@@ -1,8 +1,8 @@
 #pragma once
 // The record every subsystem reads and writes about one symbol window, and its on-disk image.
-// Files written by the original program must open here and ours there, so the records are read
-// and written field by field at fixed offsets; nothing here is memcpy'd. Text fields are UTF-8
-// in memory and CP932 on disk; heap handles and pointers are written as 0 and ignored on reading.
+// Every file in this format must open byte for byte, so the records are read and written field
+// by field at fixed offsets; nothing here is memcpy'd. Text fields are UTF-8 in memory and CP932
+// on disk; heap handles and pointers are written as 0 and ignored on reading.
 #include <array>
 #include <cstdint>
 #include <optional>

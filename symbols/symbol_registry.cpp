@@ -57,6 +57,10 @@ bool SymbolRegistry::IsLive(int index) const {
     return slot.window == kNoWindow || host.ws->Exists(slot.window);
 }
 
+void ReportAllocationFailure(SymbolRegistry& registry) {
+    Complain(registry, kHeapErrorTitle, kHeapErrorText);
+}
+
 bool CheckIndexAvailable(SymbolRegistry& registry) {
     if (registry.nextSymbolIndex >= 0 && registry.nextSymbolIndex <= kMaxSymbolIndex) return true;
     Complain(registry, kIndicesUsedUpTitle, kIndicesUsedUpText);
@@ -75,21 +79,35 @@ std::optional<int> NewTextSymbol(SymbolRegistry& registry, const TextRenderInput
                                  uint8_t sourceKind, int16_t sourceItem) {
     if (inputs.text.empty()) return std::nullopt;
     if (!CheckIndexAvailable(registry)) return std::nullopt;
+    std::optional<TextSymbol> symbol;
+    try {
+        symbol = BuildTextSymbol(inputs, registry.host.dotsPerInch, "", sourceKind, sourceItem);
+    } catch (const std::bad_alloc&) {
+        ReportAllocationFailure(registry);
+        return std::nullopt;
+    }
+    if (!symbol) return std::nullopt;
+    return AddSymbol(registry, std::move(symbol->record), std::move(symbol->bitmap), sourceKind,
+                     sourceItem);
+}
+
+std::optional<int> AddSymbol(SymbolRegistry& registry, SymbolRecord record, Bitmap picture,
+                             uint8_t sourceKind, int16_t sourceItem, bool composed) {
+    if (picture.Empty()) return std::nullopt;
+    if (!CheckIndexAvailable(registry)) return std::nullopt;
     const int index = registry.nextSymbolIndex;
     const int savedCount = registry.symbolWindowCount;
     const int savedSerial = registry.symbolNameSerial;
     const int savedCur = registry.curSym;
     try {
-        std::optional<TextSymbol> symbol =
-            BuildTextSymbol(inputs, registry.host.dotsPerInch, "", sourceKind, sourceItem);
-        if (!symbol) return std::nullopt;
-        SymbolSlot& slot = registry.Slot(index);
-        slot.record = std::move(symbol->record);
+        record.windowLeft = kNewSymbolX;
+        record.windowTop = kNewSymbolY;
+        registry.Slot(index).record = std::move(record);
         registry.curSym = index;
         if (!CreateSymbolWindow(registry, index)) return std::nullopt;
         SetKindName(registry, index);
         MakeSymbolName(registry, index);
-        FinishSymbol(registry, index, std::move(symbol->bitmap), sourceKind, sourceItem);
+        FinishSymbol(registry, index, std::move(picture), sourceKind, sourceItem, composed);
         return index;
     } catch (const std::bad_alloc&) {
         if (size_t(index) < registry.slots.size()) {
@@ -104,7 +122,7 @@ std::optional<int> NewTextSymbol(SymbolRegistry& registry, const TextRenderInput
             registry.symbolWindowCount = savedCount;
             ReportCount(registry);
         }
-        Complain(registry, kHeapErrorTitle, kHeapErrorText);
+        ReportAllocationFailure(registry);
         return std::nullopt;
     }
 }

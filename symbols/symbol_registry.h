@@ -82,6 +82,8 @@ struct SymbolRegistry {
 // ---- making symbols -------------------------------------------------------------------------
 // Beeps and says so when no index is left; true when `nextSymbolIndex` can still be handed out.
 bool CheckIndexAvailable(SymbolRegistry& registry);
+// Beep + the "HEAP ERROR" message: a new symbol could not be held in memory.
+void ReportAllocationFailure(SymbolRegistry& registry);
 
 // Enter in the input box / the green arrow: a text symbol with the defaults ("Times New Roman",
 // 22, the default colours) shown at (224, 88) in the main window's client area. Answers the new
@@ -92,7 +94,15 @@ std::optional<int> NewTextSymbol(SymbolRegistry& registry, std::string_view utf8
 std::optional<int> NewTextSymbol(SymbolRegistry& registry, const TextRenderInputs& inputs,
                                  uint8_t sourceKind = kSourceTypedText, int16_t sourceItem = 0);
 
-// The steps every maker shares (index = nextSymbolIndex while a symbol is being made).
+// The steps every maker shares around a prepared record (kind, element count, colours of
+// states[0], element data and dataSize): the window at (224, 88), the kind name, the generated
+// name and FinishSymbol. Answers the new index, or nullopt when nothing was made (empty picture;
+// no index left: beep + message; allocation failure: beep + "HEAP ERROR" message, registry
+// unchanged).
+std::optional<int> AddSymbol(SymbolRegistry& registry, SymbolRecord record, Bitmap picture,
+                             uint8_t sourceKind, int16_t sourceItem, bool composed = false);
+
+// The single steps (index = nextSymbolIndex while a symbol is being made).
 // Creates the hidden child window at (224, 88), counts it and reports the count. False (nothing
 // changed) when the index is out of range.
 bool CreateSymbolWindow(SymbolRegistry& registry, int index);

@@ -8,30 +8,11 @@
 #include "app/app.h"
 #include "app/main_loop.h"
 #include "app/start_up.h"
+#include "tests/support/script_steps.h"
 
 namespace nv::testing_app {
 
-inline ScriptStep Step(ScriptStep::Kind kind) {
-    ScriptStep step;
-    step.kind = kind;
-    return step;
-}
-inline ScriptStep MoveTo(Point p) {
-    ScriptStep step = Step(ScriptStep::Kind::MoveTo);
-    step.point = p;
-    return step;
-}
-inline ScriptStep Key(ScriptStep::Kind kind, int key) {
-    ScriptStep step = Step(kind);
-    step.key = key;
-    return step;
-}
-inline ScriptStep On(ScriptStep::Kind kind, WindowId window, std::string text = {}) {
-    ScriptStep step = Step(kind);
-    step.window = window;
-    step.text = std::move(text);
-    return step;
-}
+using namespace nv::test;
 
 class AppScenario : public ::testing::Test {
 protected:

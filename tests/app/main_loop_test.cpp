@@ -25,9 +25,7 @@ TEST_F(MainLoop, MinimiseAndRestoreToTheSameSizeDoNoLayout) {
 
 TEST_F(MainLoop, ResizingLaysTheWindowOutAgain) {
     const WindowId bar = app->windows.statusBar;
-    ScriptStep resize = On(K::Resize, app->windows.main);
-    resize.point = {900, 600};
-    ASSERT_TRUE(Run({resize}));
+    ASSERT_TRUE(Run({Resize(app->windows.main, 900, 600)}));
     EXPECT_NE(app->windows.statusBar, bar);
     EXPECT_FALSE(Ws().Exists(bar));
     EXPECT_EQ(Ws().ClientRect(app->windows.statusBar).Bottom(),
@@ -44,9 +42,7 @@ protected:
                          MoveTo(At(app->windows.edit1, 10, 10))}));
         ASSERT_EQ(Ws().FocusWindow(), app->windows.edit1);
     }
-    std::vector<ScriptStep> Enter() {
-        return {Key(K::KeyDown, vk::kReturn), Key(K::KeyUp, vk::kReturn)};
-    }
+    std::vector<ScriptStep> Enter() { return KeyTap(vk::kReturn); }
     std::vector<ScriptStep> ConfirmingEnter() {
         return {On(K::Compose, app->windows.edit1, "えっくす"), Key(K::KeyDown, vk::kReturn),
                 On(K::Compose, app->windows.edit1, ""), Key(K::KeyUp, vk::kReturn)};
@@ -79,8 +75,7 @@ TEST_F(InputBoxEnter, TwoConversionsInARowMakeNoSymbol) {
 
 TEST_F(InputBoxEnter, EnterWithTheFocusElsewhereMakesNothing) {
     Ws().SetFocus(app->windows.main);
-    ASSERT_TRUE(Run({MoveTo(At(app->windows.main, 600, 300)), Key(K::KeyDown, vk::kReturn),
-                     Key(K::KeyUp, vk::kReturn)}));
+    ASSERT_TRUE(Run(Steps(MoveTo(At(app->windows.main, 600, 300)), KeyTap(vk::kReturn))));
     EXPECT_EQ(SymbolWindowCount(app->symbols), 0);
 }
 
@@ -156,9 +151,8 @@ TEST_F(ProgramEnd, AnErrorInsideAPassIsReportedAndEndsTheProgram) {
         SetUp();
         WriteScratchFiles();
         app->symbols.host.onCountChanged = c.failure;
-        ASSERT_TRUE(Run({On(K::SetText, app->windows.edit1, "x"),
-                         MoveTo(At(app->windows.menuBar, 760, 40)), Step(K::LeftDown),
-                         Step(K::LeftUp)}) == false);
+        ASSERT_TRUE(Run(Steps(On(K::SetText, app->windows.edit1, "x"),
+                              Click(At(app->windows.menuBar, 760, 40)))) == false);
         ASSERT_EQ(Ws().Messages().size(), 1u);
         EXPECT_EQ(Ws().Messages()[0].title, ":Bug");
         EXPECT_EQ(Ws().Messages()[0].text, c.text);

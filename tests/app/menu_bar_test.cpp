@@ -6,6 +6,7 @@
 #include "app/menu_bar.h"
 #include "app/text_page.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/pixel_count.h"
 
 namespace nv::testing_app {
 namespace {
@@ -33,11 +34,8 @@ TEST(MenuBarPicture, EveryItemIsDrawnInsideItsOwnBox) {
     const auto ranges = MenuItemRanges();
     for (int item = 0; item < kMenuItemCount; ++item) {
         const MenuItemRange& r = ranges[item];
-        int ink = 0;
-        for (int y = r.top; y <= r.bottom; ++y) {
-            for (int x = r.x1 - 3; x <= r.x2 + 3; ++x) ink += strip.Pixel(x, y) != kMenuBarBlue;
-        }
-        EXPECT_GT(ink, 40) << "item " << item;
+        const Rect box{r.x1 - 3, r.top, r.x2 - r.x1 + 7, r.bottom - r.top + 1};
+        EXPECT_GT(CountInk(strip, box, kMenuBarBlue), 40) << "item " << item;
     }
     // The gaps between items stay plain bar, so a highlight never reaches a neighbour.
     for (int item = 0; item + 1 < 12; ++item) {
@@ -49,7 +47,13 @@ TEST(MenuBarPicture, EveryItemIsDrawnInsideItsOwnBox) {
     }
 }
 
-using MenuBarScenario = AppScenario;
+class MenuBarScenario : public AppScenario {
+protected:
+    // A click at `at`, then the cursor away over the work area, as a user leaves the bar.
+    Script ClickThenLeave(Point at) {
+        return Steps(Click(at), MoveTo(At(app->windows.main, 600, 300)));
+    }
+};
 
 TEST_F(MenuBarScenario, HighlightGreysTheBarBlueOfTheItemBoxOnly) {
     HighlightMenuItem(*app, 2);
@@ -94,8 +98,7 @@ TEST_F(MenuBarScenario, LeavingAnItemRemovesItsHighlight) {
 TEST_F(MenuBarScenario, ClickBetweenItemsOnlyActivatesTheMainWindow) {
     Ws().Activate(app->windows.canvas);
     const Bitmap before = Ws().Surface(app->windows.menuBar);
-    ASSERT_TRUE(Run({MoveTo(At(app->windows.menuBar, 70, 50)), Step(K::LeftDown),
-                     Step(K::LeftUp), MoveTo(At(app->windows.main, 600, 300))}));
+    ASSERT_TRUE(Run(ClickThenLeave(At(app->windows.menuBar, 70, 50))));
     EXPECT_EQ(Ws().ActiveWindow(), app->windows.main);
     EXPECT_EQ(app->page.pageKind, 0);
     EXPECT_TRUE(Ws().Messages().empty());
@@ -104,8 +107,7 @@ TEST_F(MenuBarScenario, ClickBetweenItemsOnlyActivatesTheMainWindow) {
 
 TEST_F(MenuBarScenario, FirstItemShowsTheOperationSummaryOnce) {
     const Point item0 = At(app->windows.menuBar, 30, 50);
-    ASSERT_TRUE(Run({MoveTo(item0), Step(K::LeftDown), Step(K::LeftUp),
-                     MoveTo(At(app->windows.main, 600, 300))}));
+    ASSERT_TRUE(Run(ClickThenLeave(item0)));
     EXPECT_EQ(app->page.pageKind, 1);
     EXPECT_EQ(app->page.pageTitle, "操作法概略");
     const Bitmap& summary = app->pictures.operationSummary;
@@ -113,15 +115,13 @@ TEST_F(MenuBarScenario, FirstItemShowsTheOperationSummaryOnce) {
     EXPECT_EQ(app->page.pageBitmap.Crop({0, 0, summary.Width(), summary.Height()}), summary);
     // A second click leaves the page as it is (here: scrolled).
     app->page.pageScroll = 7;
-    ASSERT_TRUE(Run({MoveTo(item0), Step(K::LeftDown), Step(K::LeftUp),
-                     MoveTo(At(app->windows.main, 600, 300))}));
+    ASSERT_TRUE(Run(ClickThenLeave(item0)));
     EXPECT_EQ(app->page.pageScroll, 7);
 }
 
 TEST_F(MenuBarScenario, DeleteAllAsksOnlyWhenSymbolsExist) {
     const Point item10 = At(app->windows.menuBar, 620, 50);
-    const std::vector<ScriptStep> click = {MoveTo(item10), Step(K::LeftDown), Step(K::LeftUp),
-                                           MoveTo(At(app->windows.main, 600, 300))};
+    const Script click = ClickThenLeave(item10);
     ASSERT_TRUE(Run(click));
     EXPECT_TRUE(Ws().Messages().empty());
 
@@ -155,9 +155,8 @@ TEST_F(MenuBarScenario, DeleteAllFaceFollowsTheSymbolCount) {
 }
 
 TEST_F(MenuBarScenario, GreenArrowMakesASymbolOfTheInputBoxText) {
-    ASSERT_TRUE(Run({On(K::SetText, app->windows.edit1, "ab"),
-                     MoveTo(At(app->windows.menuBar, 760, 40)), Step(K::LeftDown),
-                     Step(K::LeftUp), MoveTo(At(app->windows.main, 600, 300))}));
+    ASSERT_TRUE(Run(Steps(On(K::SetText, app->windows.edit1, "ab"),
+                          ClickThenLeave(At(app->windows.menuBar, 760, 40)))));
     EXPECT_EQ(SymbolWindowCount(app->symbols), 1);
     EXPECT_EQ(Ws().FocusWindow(), app->windows.edit1);
     EXPECT_EQ(Ws().Text(app->windows.edit1), "ab");
@@ -169,8 +168,7 @@ bool OnPath(const char* program) {
 
 TEST_F(MenuBarScenario, CharacterEditorItemSaysSoWhenNoneIsInstalled) {
     if (OnPath("gucharmap") || OnPath("kcharselect")) GTEST_SKIP() << "a character editor is installed";
-    ASSERT_TRUE(Run({MoveTo(At(app->windows.menuBar, 380, 50)), Step(K::LeftDown),
-                     Step(K::LeftUp), MoveTo(At(app->windows.main, 600, 300))}));
+    ASSERT_TRUE(Run(ClickThenLeave(At(app->windows.menuBar, 380, 50))));
     ASSERT_EQ(Ws().Messages().size(), 1u);
     EXPECT_EQ(Ws().Messages()[0].title, "外字エディタ");
     EXPECT_NE(Ws().Messages()[0].text.find("gucharmap"), std::string::npos);
@@ -178,8 +176,7 @@ TEST_F(MenuBarScenario, CharacterEditorItemSaysSoWhenNoneIsInstalled) {
 }
 
 TEST_F(MenuBarScenario, HelpItemWithoutAHelpFileDoesNothing) {
-    ASSERT_TRUE(Run({MoveTo(At(app->windows.menuBar, 670, 50)), Step(K::LeftDown),
-                     Step(K::LeftUp), MoveTo(At(app->windows.main, 600, 300))}));
+    ASSERT_TRUE(Run(ClickThenLeave(At(app->windows.menuBar, 670, 50))));
     EXPECT_TRUE(Ws().Messages().empty());
     EXPECT_EQ(Ws().BeepCount(), 0);
 }

@@ -7,11 +7,11 @@
 #include "resources/markup.h"
 #include "resources/panel_pictures.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/pixel_count.h"
 
 namespace nv::testing_app {
 namespace {
 
-using K = ScriptStep::Kind;
 constexpr Colour kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000, kBlack = 0x000000;
 
 TEST(MarkupLine, SegmentsTakeTheColourOfTheirLetter) {
@@ -32,14 +32,6 @@ TEST(MarkupLine, SegmentsTakeTheColourOfTheirLetter) {
     for (const Case& c : cases) EXPECT_EQ(ParseMarkupLine(c.line), c.segments) << c.line;
 }
 
-int CountColour(const Bitmap& bitmap, Colour colour) {
-    int count = 0;
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        for (Colour c : bitmap.Scanline(y)) count += c == colour;
-    }
-    return count;
-}
-
 using TextPage = AppScenario;
 
 TEST_F(TextPage, LettersOtherThanAbcDrawBlackAndALineWithoutMarksOnlyAdvances) {
@@ -53,8 +45,8 @@ TEST_F(TextPage, LettersOtherThanAbcDrawBlackAndALineWithoutMarksOnlyAdvances) {
     EXPECT_EQ(app->page.textY, 10 + 3 * 18);
     const Bitmap& page = app->page.pageBitmap;
     EXPECT_EQ(page.Crop({0, 0, 168, 28}), empty.Crop({0, 0, 168, 28}));
-    EXPECT_GT(CountColour(page, kBlack), 20);
-    EXPECT_EQ(CountColour(page, kRed), 0);
+    EXPECT_GT(CountPixels(page, kBlack), 20);
+    EXPECT_EQ(CountPixels(page, kRed), 0);
     // Only greys between the text and the background: nothing tinted.
     for (int y = 0; y < 100; ++y) {
         for (Colour c : page.Scanline(y)) {
@@ -69,9 +61,9 @@ TEST_F(TextPage, RedGreenAndBlueLettersDrawTheirColours) {
     app->page.textY = 10;
     const std::vector<std::string_view> lines = {"＄Ａ赤＄＄Ｂ緑＄＄Ｃ青＄", "＄＄"};
     RenderPage(*app, lines, 0);
-    EXPECT_GT(CountColour(app->page.pageBitmap, kRed), 10);
-    EXPECT_GT(CountColour(app->page.pageBitmap, kGreen), 10);
-    EXPECT_GT(CountColour(app->page.pageBitmap, kBlue), 10);
+    EXPECT_GT(CountPixels(app->page.pageBitmap, kRed), 10);
+    EXPECT_GT(CountPixels(app->page.pageBitmap, kGreen), 10);
+    EXPECT_GT(CountPixels(app->page.pageBitmap, kBlue), 10);
 }
 
 TEST(PageTitleFont, LongTitlesAreRegularAndShrinkToFitTheBand) {
@@ -121,10 +113,9 @@ TEST_F(TextPage, DragScrollingStopsAtBothEndsAndTurnsBackAtOnce) {
     };
     for (const Case& c : cases) {
         FillNumberedPage(*app, app->page.pageHeight + limit);
-        std::vector<ScriptStep> steps = {MoveTo(At(panel, 100, 300)), Step(K::LeftDown)};
-        for (int y : c.moves) steps.push_back(MoveTo(At(panel, 100, y)));
-        steps.push_back(Step(K::LeftUp));
-        ASSERT_TRUE(Run(steps));
+        std::vector<Point> through;
+        for (int y : c.moves) through.push_back(At(panel, 100, y));
+        ASSERT_TRUE(Run(LeftDrag(At(panel, 100, 300), through)));
         EXPECT_EQ(app->page.pageScroll, c.scroll) << c.what;
         EXPECT_EQ(app->page.pageMoved, c.scroll != 0) << c.what;
         EXPECT_EQ(Ws().ReadPixel(panel, app->page.pageLeft, app->page.pageTop),
@@ -136,8 +127,7 @@ TEST_F(TextPage, DragScrollingStopsAtBothEndsAndTurnsBackAtOnce) {
 TEST_F(TextPage, AShortPageDoesNotScroll) {
     const WindowId panel = app->windows.panel;
     FillNumberedPage(*app, app->page.pageHeight);
-    ASSERT_TRUE(Run({MoveTo(At(panel, 100, 300)), Step(K::LeftDown), MoveTo(At(panel, 100, 200)),
-                     Step(K::LeftUp)}));
+    ASSERT_TRUE(Run(LeftDrag(At(panel, 100, 300), {At(panel, 100, 200)})));
     EXPECT_EQ(app->page.pageScroll, 0);
     EXPECT_FALSE(app->page.pageMoved);
 }

@@ -89,29 +89,6 @@ std::vector<uint8_t> FileBytes(const std::filesystem::path& path) {
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
-int32_t I32At(const std::vector<uint8_t>& bytes, size_t offset) {
-    uint32_t value = 0;
-    for (size_t i = 0; i < 4; ++i) value |= uint32_t(bytes.at(offset + i)) << (8 * i);
-    return int32_t(value);
-}
-
-int16_t I16At(const std::vector<uint8_t>& bytes, size_t offset) {
-    return int16_t(uint16_t(bytes.at(offset) | (bytes.at(offset + 1) << 8)));
-}
-
-float F32At(const std::vector<uint8_t>& bytes, size_t offset) {
-    const uint32_t bits = uint32_t(I32At(bytes, offset));
-    float value = 0;
-    std::memcpy(&value, &bits, 4);
-    return value;
-}
-
-std::string FieldAt(const std::vector<uint8_t>& bytes, size_t offset, size_t size) {
-    std::string text;
-    for (size_t i = offset; i < offset + size && bytes.at(i) != 0; ++i) text += char(bytes[i]);
-    return text;
-}
-
 TempFolder::TempFolder() {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "notavista-cli-XXXXXX").string();

@@ -22,13 +22,6 @@ std::vector<std::string> Lines(const std::string& text);
 
 std::vector<uint8_t> FileBytes(const std::filesystem::path& path);
 
-// Little-endian fields of a file image, read at byte offsets.
-int32_t I32At(const std::vector<uint8_t>& bytes, size_t offset);
-int16_t I16At(const std::vector<uint8_t>& bytes, size_t offset);
-float F32At(const std::vector<uint8_t>& bytes, size_t offset);
-// The NUL-terminated text of a fixed field.
-std::string FieldAt(const std::vector<uint8_t>& bytes, size_t offset, size_t size);
-
 // A fresh empty folder, removed when the fixture ends.
 class TempFolder {
 public:

@@ -5,6 +5,7 @@
 #include "platform/cp932.h"
 #include "platform/image_codec.h"
 #include "tests/cli/cli_run.h"
+#include "tests/support/little_endian.h"
 
 namespace nv::test {
 namespace {

@@ -5,6 +5,8 @@
 #include "platform/cp932.h"
 #include "platform/image_codec.h"
 #include "tests/cli/cli_run.h"
+#include "tests/support/little_endian.h"
+#include "tests/support/pixel_count.h"
 
 namespace nv::test {
 namespace {
@@ -72,10 +74,7 @@ TEST_F(TextCommand, SideFileHoldsTheRecordAndTextElementOfTheSymbol) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->Dimensions(), (Size{windowWidth, windowHeight}));
     EXPECT_EQ(picture->Pixel(0, 0), Rgb(0xFF, 0xFF, 0));
-    bool inked = false;
-    for (int y = 0; y < picture->Height(); ++y)
-        for (Colour c : picture->Scanline(y)) inked = inked || c == Rgb(0, 0, 0xFF);
-    EXPECT_TRUE(inked) << "no pixel in the text colour";
+    EXPECT_GT(CountPixels(*picture, Rgb(0, 0, 0xFF)), 0) << "no pixel in the text colour";
 }
 
 // A small symbol sits centred in the 8 x 8 minimum window; every format is chosen by the

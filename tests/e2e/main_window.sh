@@ -13,42 +13,47 @@ window=$(wait_for_title "$title0" 15) || { echo "FAIL - no main window"; cat "$h
 check "title after start" "$title0" "$(retry xdotool getwindowname "$window")"
 
 eval "$(retry xdotool getwindowgeometry --shell "$window")"  # X, Y: the client's top-left
-sleep 0.5
-check "grid line at x 216 + 8 * 20" "#C9C7C3" "$(pixel_at $((X + 216 + 160)) $((Y + 301)))"
-check "grid line at y 80 + 8 * 30" "#C9C7C3" "$(pixel_at $((X + 301)) $((Y + 80 + 240)))"
-check "work area between lines" "#FEFDFB" "$(pixel_at $((X + 220)) $((Y + 84)))"
+expect_pixel "grid line at x 216 + 8 * 20" $((X + 216 + 160)) $((Y + 301)) "#C9C7C3"
+expect_pixel "grid line at y 80 + 8 * 30" $((X + 301)) $((Y + 80 + 240)) "#C9C7C3"
+expect_pixel "work area between lines" $((X + 220)) $((Y + 84)) "#FEFDFB"
 
 # Item 2 (数学記号) spans x 114..161; its box edge at x 112 is plain bar until highlighted.
-check "menu bar before hovering" "#00008F" "$(pixel_at $((X + 112)) $((Y + 40)))"
-retry xdotool mousemove $((X + 130)) $((Y + 50)); sleep 0.2
-retry xdotool mousemove $((X + 131)) $((Y + 51)); sleep 0.5
-check "menu item highlighted under the pointer" "#838383" "$(pixel_at $((X + 112)) $((Y + 40)))"
-retry xdotool mousemove $((X + 600)) $((Y + 400)); sleep 0.5
-check "highlight gone after leaving" "#00008F" "$(pixel_at $((X + 112)) $((Y + 40)))"
+expect_pixel "menu bar before hovering" $((X + 112)) $((Y + 40)) "#00008F"
+retry xdotool mousemove $((X + 130)) $((Y + 50))
+expect_pixel "menu item highlighted under the pointer" $((X + 112)) $((Y + 40)) "#838383"
+retry xdotool mousemove $((X + 600)) $((Y + 400))
+expect_pixel "highlight gone after leaving" $((X + 112)) $((Y + 40)) "#00008F"
 
-retry xdotool mousemove $((X + 490)) $((Y + 20)); sleep 0.3
-retry xdotool click 1; sleep 0.2
+# Keys go to the window with the keyboard focus: the main window has it from the start.
+wait_until 10 focus_is "$window"
+check "keyboard focus on the main window" "$window" "$(retry xdotool getwindowfocus)"
+retry xdotool mousemove $((X + 490)) $((Y + 20))
+retry xdotool click 1
 retry xdotool type x
 retry xdotool key Return
 title1='Sigilcraft  メインウィンドウ  記号ウィンドウ数＝1'
-wait_for_title "$title1" 5 >/dev/null
+wait_for_title "$title1" 10 >/dev/null
 check "x and Enter make a symbol window" "$title1" "$(retry xdotool getwindowname "$window")"
 # The new symbol stands at the work area's (8, 8), that is (224, 88) in the client area.
-retry xdotool mousemove $((X + 600)) $((Y + 400)); sleep 0.3
-ink=$(colours_in $((X + 224)) $((Y + 88)) 12 12)
+retry xdotool mousemove $((X + 600)) $((Y + 400))
+ink_and_ground() {
+    ink=$(colours_in $((X + 224)) $((Y + 88)) 12 12)
+    grep -qx '#000000' <<<"$ink" && grep -qx '#FFFFFF' <<<"$ink"
+}
+wait_until 10 ink_and_ground
 check "black ink in the symbol at the work area's (8, 8)" "yes" \
     "$(grep -qx '#000000' <<<"$ink" && echo yes || echo no)"
 check "white ground in the symbol at the work area's (8, 8)" "yes" \
     "$(grep -qx '#FFFFFF' <<<"$ink" && echo yes || echo no)"
 
 # A Japanese character typed through the keyboard makes a symbol too.
-retry xdotool mousemove $((X + 490)) $((Y + 20)); sleep 0.3
-retry xdotool click 1; sleep 0.2
+retry xdotool mousemove $((X + 490)) $((Y + 20))
+retry xdotool click 1
 retry xdotool key ctrl+a
 retry xdotool type 'あ'
 retry xdotool key Return
 title2='Sigilcraft  メインウィンドウ  記号ウィンドウ数＝2'
-wait_for_title "$title2" 5 >/dev/null
+wait_for_title "$title2" 10 >/dev/null
 check "あ and Enter make a second symbol window" "$title2" \
     "$(retry xdotool getwindowname "$window")"
 

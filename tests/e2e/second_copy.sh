@@ -14,39 +14,30 @@ for name in "${scratch[@]}"; do echo "the first copy's" >"$home/$name"; done
 
 NOTAVISTA_HOME="$home" "$program" >"$home/.second" 2>&1 &
 second=$!
+second_ended() { ! kill -0 "$second" 2>/dev/null; }
 if box=$(wait_for_title 'Sigilcraft' 15); then
     check "the second copy shows one message box" yes yes
     # The box waits for its answer; the program must not end on its own before.
     check "the second copy waits for the box to be answered" yes \
-        "$(kill -0 "$second" 2>/dev/null && echo yes || echo no)"
+        "$(second_ended && echo no || echo yes)"
     # Enter answers the box, as a user would: the box takes the focus when it shows.
-    answered=no
-    for request in 1 2 3; do
-        retry xdotool key Return
-        for step in $(seq 1 20); do
-            xdotool getwindowname "$box" >/dev/null 2>&1 || { answered=yes; break 2; }
-            sleep 0.1
-        done
-    done
-    check "Enter answers the box" yes "$answered"
+    wait_until 10 focus_is "$box"
+    retry xdotool key Return
+    check "Enter answers the box" yes "$(wait_until 10 window_gone "$box" && echo yes || echo no)"
 else
     check "the second copy shows one message box" yes no
 fi
-for step in $(seq 1 100); do
-    kill -0 "$second" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$second" 2>/dev/null; then
-    check "the second copy ends" ended "still running"
-    kill "$second"
-else
+if wait_until 10 second_ended; then
     wait "$second"
     check "exit code of the second copy" 1 "$?"
+else
+    check "the second copy ends" ended "still running"
+    kill "$second"
 fi
 check "the second copy says why on stderr" yes \
     "$(grep -q '既に別の Sigilcraft が動いています' "$home/.second" && echo yes || echo no)"
 
-check "the first copy keeps running" yes "$(kill -0 "$app_pid" 2>/dev/null && echo yes || echo no)"
+check "the first copy keeps running" yes "$(program_ended && echo no || echo yes)"
 check "the first copy's window stays" "$main_title0" "$(retry xdotool getwindowname "$main")"
 touched=""
 for name in "${scratch[@]}"; do

@@ -10,11 +10,18 @@ trap 'stop_display; rm -rf "$home"' EXIT
 start_display
 
 times=()
+starts=0
 while [ ${#times[@]} -lt 10 ]; do
+    starts=$((starts + 1))
+    if [ "$starts" -gt 30 ]; then
+        echo "FAIL - only ${#times[@]} of 30 starts showed the main window"
+        exit 1
+    fi
     start=$(date +%s%N)
     NOTAVISTA_HOME="$home" "$program" >/dev/null 2>&1 &
     pid=$!
     shown=0
+    # Polled finely, so the figure is not rounded up to a coarse step; a failed poll is "not yet".
     for poll in $(seq 1 2000); do
         xdotool search --onlyvisible --name 'Sigilcraft' >/dev/null 2>&1 && { shown=1; break; }
         kill -0 "$pid" 2>/dev/null || break

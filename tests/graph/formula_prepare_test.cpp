@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include <string>
+#include <utility>
 
 #include "graph/formula.h"
 #include "graph/formula_tables.h"
@@ -100,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"x+t=1", 7}, ErrorCase{"t=1,2", 5}, ErrorCase{"r=2", 5},
                     ErrorCase{"x=t,y", 6}, ErrorCase{"y=atanh(x", 2}, ErrorCase{"y=1+atanh)x(", 1},
                     ErrorCase{"y=atanh(x*())", 3}, ErrorCase{"y=atanh*x", 5},
-                    ErrorCase{"y=\xff\xfe", 5}));
+                    ErrorCase{"y=\xff\xfe", 5},
+                    ErrorCase{"y=\xE0\x81\xB8", 5}));  // an overlong "x" is no "x"
 
 struct TokenCase {
     const char* expression;
@@ -161,6 +163,27 @@ TEST(TokenizeExpression, NumbersPairsByTheirClosingParenthesisWithLevels) {
         EXPECT_EQ(t.pairs[i].closePos, expected[i].close) << i;
         EXPECT_EQ(t.pairs[i].level, expected[i].level) << i;
     }
+}
+
+TEST(FormulaErrorMessage, GivesEachDomainErrorTheTextOfItsFunction) {
+    const std::pair<int, const char*> texts[] = {
+        {10, "平方根の式の値が無効です。"},
+        {12, "asinの引数の値の絶対値は 1 以下でなければなりません。"},
+        {13, "acosの引数の値の絶対値は 1 以下でなければなりません。"},
+        {14, "acosecの引数の値の絶対値は 1 以上でなければなりません。"},
+        {15, "asecの引数の値の絶対値は 1 以上でなければなりません。"},
+        {16, "atanhの引数の値の絶対値は 1 以下でなければなりません。"},
+        {17, "acoshの引数の値は 1 以上でなければなりません。"},
+        {18, "acothの引数の値の絶対値は 1 以上でなければなりません。"},
+        {19, "asechの引数の値は 0 以上 1 以下でなければなりません。"},
+        {20, "acosechの引数の値は 0 以外でなければなりません。"},
+        {22, "cotの引数の値の絶対値は 0 以上 π 以下でなければなりません。"},
+        {23, "secの引数の値の絶対値は π/2 以下でなければなりません。"},
+        {24, "cosecの引数の値の絶対値は 0 以上 π 以下でなければなりません。"},
+        {9, "数式の指定に誤りがあります"},
+        {11, "数式の指定に誤りがあります"},
+    };
+    for (const auto& [code, text] : texts) EXPECT_EQ(FormulaErrorMessage(code), text) << code;
 }
 
 TEST(FormulaErrorMessage, GivesTheProgramsTexts) {

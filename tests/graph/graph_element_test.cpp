@@ -1,24 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "graph/graph_element.h"
+#include "tests/support/little_endian.h"
 
 namespace nv::graph {
 namespace {
 
-int32_t I32At(const std::vector<uint8_t>& b, size_t at) {
-    return int32_t(uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 |
-                   uint32_t(b[at + 3]) << 24);
-}
-int16_t I16At(const std::vector<uint8_t>& b, size_t at) { return int16_t(b[at] | b[at + 1] << 8); }
-float F32At(const std::vector<uint8_t>& b, size_t at) {
-    const uint32_t bits = uint32_t(I32At(b, at));
-    float v;
-    std::memcpy(&v, &bits, 4);
-    return v;
-}
+using test::F32At;
+using test::I16At;
+using test::I32At;
 
 GraphElement Sample() {
     GraphElement element;

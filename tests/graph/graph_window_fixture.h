@@ -11,27 +11,9 @@
 #include "platform/window_system.h"
 #include "symbols/graph_symbol.h"
 #include "symbols/symbol_registry.h"
+#include "tests/support/script_steps.h"
 
 namespace nv::graph::testing_graph {
-
-inline ScriptStep On(ScriptStep::Kind kind, WindowId window, std::string text = {}) {
-    ScriptStep step;
-    step.kind = kind;
-    step.window = window;
-    step.text = std::move(text);
-    return step;
-}
-inline ScriptStep Type(WindowId window, std::string text) {
-    return On(ScriptStep::Kind::SetText, window, std::move(text));
-}
-inline ScriptStep Press(WindowId window) { return On(ScriptStep::Kind::Press, window); }
-inline ScriptStep MoveTo(Point screen) {
-    ScriptStep step;
-    step.kind = ScriptStep::Kind::MoveTo;
-    step.point = screen;
-    return step;
-}
-inline ScriptStep LeftDown() { return On(ScriptStep::Kind::LeftDown, kNoWindow); }
 
 class GraphWindowTest : public ::testing::Test {
 protected:
@@ -61,7 +43,7 @@ protected:
 
     // Types the formula and presses 実　行.
     void Plot(const std::string& formula) {
-        Run({Type(graph.form.formula, formula), Press(graph.form.execute)});
+        Run({test::Type(graph.form.formula, formula), test::Press(graph.form.execute)});
     }
 
     const GraphForm& Form() const { return graph.form; }
@@ -79,13 +61,5 @@ protected:
     GraphState graph;
     std::vector<int> raised;
 };
-
-// Pixels of `picture` in `colour`.
-inline int CountPixels(const Bitmap& picture, Colour colour) {
-    int count = 0;
-    for (int y = 0; y < picture.Height(); ++y)
-        for (Colour c : picture.Scanline(y)) count += c == colour;
-    return count;
-}
 
 }  // namespace nv::graph::testing_graph

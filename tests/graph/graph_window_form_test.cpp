@@ -5,13 +5,16 @@
 #include "graph/graph_help.h"
 #include "graph/graph_window_fields.h"
 #include "graph_window_fixture.h"
+#include "tests/support/pixel_count.h"
 
 namespace nv::graph {
 namespace {
 
+using test::CountInk;
+using test::CountPixels;
+using test::Press;
+using test::Type;
 using testing_graph::GraphWindowTest;
-using testing_graph::Press;
-using testing_graph::Type;
 
 TEST_F(GraphWindowTest, NewGraphShowsDefaultBoundsAndGreysTheMultipleGraphsBox) {
     Open();
@@ -85,7 +88,8 @@ TEST_F(GraphWindowTest, NextCyclesThePagesAndATabPressShowsItsPage) {
     EXPECT_EQ(ws.Surface(Form().helpArea), page4);
 
     const Rect tab = ws.ClientRect(Form().helpTabs[2]);
-    ws.QueueScript({testing_graph::MoveTo({tab.x + 10, tab.y + 10}), testing_graph::LeftDown()});
+    ws.QueueScript(
+        {test::MoveTo({tab.x + 10, tab.y + 10}), test::Step(ScriptStep::Kind::LeftDown)});
     ws.PumpEvents(0);
     ws.PumpEvents(0);
     ASSERT_EQ(ws.WindowAt(ws.CursorPos()), Form().helpTabs[2]);
@@ -111,13 +115,8 @@ TEST(GraphHelp, EveryPageWritesWithinItsAreaAndPagesDiffer) {
     for (int page = kFirstHelpPage; page <= kLastHelpPage; ++page) {
         Bitmap area(200, 420, 0x123456);
         DrawHelpPage(area, page);
-        int ink = 0;
-        for (int y = 0; y < area.Height(); ++y)
-            for (Colour c : area.Scanline(y)) {
-                EXPECT_NE(c, 0x123456u);
-                ink += c != 0xFFFFFF;
-            }
-        EXPECT_GT(ink, 2000) << "page " << page;
+        EXPECT_EQ(CountPixels(area, 0x123456), 0) << "page " << page;
+        EXPECT_GT(CountInk(area, 0xFFFFFF), 2000) << "page " << page;
         // The last text line stays clear of the frame at the bottom.
         for (int x = 2; x < area.Width() - 2; ++x)
             EXPECT_EQ(area.Pixel(x, area.Height() - 3), 0xFFFFFFu) << "page " << page;

@@ -5,15 +5,16 @@
 #include "graph/formula.h"
 #include "graph/plot_graph.h"
 #include "graph_window_fixture.h"
+#include "tests/support/pixel_count.h"
 
 namespace nv::graph {
 namespace {
 
-using testing_graph::CountPixels;
+using test::CountPixels;
+using test::On;
+using test::Press;
+using test::Type;
 using testing_graph::GraphWindowTest;
-using testing_graph::On;
-using testing_graph::Press;
-using testing_graph::Type;
 
 constexpr int kFirst = kFirstUserSymbol;
 
@@ -37,9 +38,7 @@ TEST_F(GraphWindowTest, FirstPlotMakesAGraphSymbolAndBindsTheWindow) {
     const Bitmap& picture = ws.Surface(slot.window);
     ASSERT_EQ(picture.Width(), 280);
     for (int x = 20; x < 260; x += 10) {
-        int ink = 0;
-        for (int y = 0; y < picture.Height(); ++y) ink += picture.Pixel(x, y) == 0x000000;
-        EXPECT_GT(ink, 0) << "column " << x;
+        EXPECT_GT(CountPixels(picture, {x, 0, 1, picture.Height()}, 0x000000), 0) << "column " << x;
     }
     const Rect window = ws.ClientRect(slot.window);
     const Rect work = ws.ClientRect(main);

@@ -6,6 +6,7 @@
 #include "graph/formula.h"
 #include "graph/plot_canvas.h"
 #include "graph/plot_graph.h"
+#include "tests/support/pixel_count.h"
 
 namespace nv::graph {
 namespace {
@@ -30,11 +31,8 @@ bool InkNear(const PlotResult& plot, const GraphBounds& bounds, float x, float y
 }
 
 int InkInColumns(const PlotResult& plot, int fromColumn, int toColumn) {
-    int ink = 0;
-    for (int y = 0; y < plot.picture.Height(); ++y) {
-        for (int x = fromColumn; x <= toColumn; ++x) ink += plot.picture.Pixel(x, y) == kInk ? 1 : 0;
-    }
-    return ink;
+    const Rect columns{fromColumn, 0, toColumn - fromColumn + 1, plot.picture.Height()};
+    return test::CountPixels(plot.picture, columns, kInk);
 }
 
 int InkTotal(const PlotResult& plot) { return InkInColumns(plot, 0, plot.picture.Width() - 1); }
@@ -207,11 +205,7 @@ TEST(PlotGraph, DrawsAxesTicksAndLabelsInTheCurveColour) {
     EXPECT_EQ(plot.picture.Pixel(tickColumn, origin.y + 4), kInk);
     EXPECT_EQ(plot.picture.Pixel(tickColumn, origin.y + 5), kPaper);
     // Its label "10.0" below the axis, and the quadrant far from the axes stays empty.
-    bool labelInk = false;
-    for (int y = origin.y + 6; y < origin.y + 20; ++y) {
-        for (int x = tickColumn - 16; x < tickColumn + 8; ++x) labelInk |= plot.picture.Pixel(x, y) != kPaper;
-    }
-    EXPECT_TRUE(labelInk);
+    EXPECT_GT(test::CountInk(plot.picture, {tickColumn - 16, origin.y + 6, 24, 14}, kPaper), 0);
     for (int y = origin.y + 30; y < 260; ++y) {
         for (int x = 20; x < origin.x - 30; ++x) ASSERT_EQ(plot.picture.Pixel(x, y), kPaper) << x << "," << y;
     }

@@ -48,6 +48,10 @@ TEST(Cp932, BadInputBecomesReplacementCharactersWithoutLosingTheRest) {
                       "b"),
               "a?b");                       // stray byte in UTF-8
     EXPECT_EQ(ToCp932("a\xE3\x81"), "a?");  // UTF-8 cut off
+    EXPECT_EQ(ToCp932("a\xE3\x81"
+                      "b"),
+              "a?b");  // cut off by the next character, which stays
+    EXPECT_EQ(ToCp932("\xE0\x81\xB8"), "???");  // an overlong "x" is no "x"
     EXPECT_EQ(ToCp932("😀x"), "?x");         // four-byte character
     EXPECT_EQ(FromCp932("a\x85\x40"
                         "b"),

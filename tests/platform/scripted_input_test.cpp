@@ -4,20 +4,18 @@
 #include <vector>
 
 #include "platform/window_system.h"
+#include "tests/support/script_steps.h"
 
 namespace nv {
 namespace {
 
 using Kind = ScriptStep::Kind;
 
-ScriptStep Step(Kind kind) { return {kind, {}, 0, kNoWindow, {}}; }
-ScriptStep At(Kind kind, Point point, WindowId window = kNoWindow) {
-    return {kind, point, 0, window, {}};
-}
-ScriptStep Key(Kind kind, int key) { return {kind, {}, key, kNoWindow, {}}; }
-ScriptStep On(Kind kind, WindowId window, std::string text = {}) {
-    return {kind, {}, 0, window, std::move(text)};
-}
+using test::Key;
+using test::MoveTo;
+using test::On;
+using test::Resize;
+using test::Step;
 
 class ScriptedInput : public ::testing::Test {
 protected:
@@ -38,10 +36,10 @@ protected:
 };
 
 TEST_F(ScriptedInput, StepsAdvanceOnePerPump) {
-    ws.QueueScript({At(Kind::MoveTo, {40, 50}),
+    ws.QueueScript({MoveTo({40, 50}),
                     Step(Kind::LeftDown),
                     Key(Kind::KeyDown, vk::kF8),
-                    At(Kind::MoveTo, {60, 70}),
+                    MoveTo({60, 70}),
                     Step(Kind::LeftUp),
                     Key(Kind::KeyUp, vk::kF8)});
     struct Expect {
@@ -117,7 +115,7 @@ TEST_F(ScriptedInput, CloseIsRefusedAndRaisesTheCloseCode) {
 
 TEST_F(ScriptedInput, ResizeMinimiseAndRestoreRaiseTheResizeCode) {
     ws.SetResizeCode(main, 7);
-    RunScript({At(Kind::Resize, {320, 240}, main)});
+    RunScript({Resize(main, 320, 240)});
     EXPECT_EQ(ws.ClientRect(main), (Rect{0, 0, 320, 240}));
     EXPECT_EQ(ws.Surface(main).Dimensions(), (Size{320, 240}));
 
@@ -164,7 +162,7 @@ TEST_F(ScriptedInput, StepsOnMissingWindowsAreIgnored) {
     RunScript({On(Kind::SetText, 999, "x"),
                On(Kind::Press, 999),
                On(Kind::Close, 999),
-               At(Kind::Resize, {5, 5}, 999),
+               Resize(999, 5, 5),
                On(Kind::Compose, main, "x")});
     EXPECT_TRUE(codes.empty());
     EXPECT_FALSE(ws.ImeConversionOpen(main));

@@ -7,8 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/pixel_count.h"
+
 namespace nv {
 namespace {
+
+using test::CountInk;
+using test::CountPixels;
 
 constexpr Colour kCanvas = Rgb(0, 0, 255);
 constexpr Colour kBack = Rgb(255, 255, 255);
@@ -27,13 +32,6 @@ std::set<Colour> ColoursIn(const Bitmap& b, Rect r) {
     for (int y = r.y; y < r.Bottom(); ++y)
         for (int x = r.x; x < r.Right(); ++x) colours.insert(b.Pixel(x, y));
     return colours;
-}
-
-int CountOf(const Bitmap& b, Colour c) {
-    int n = 0;
-    for (int y = 0; y < b.Height(); ++y)
-        for (Colour p : b.Scanline(y)) n += p == c;
-    return n;
 }
 
 TEST(Text, CellHeightForPointsAssumesNinetySixDpi) {
@@ -104,7 +102,7 @@ TEST(Text, OpaqueCellIsExactlyBackOutsideTheGlyphs) {
                         ASSERT_EQ(p, kCanvas) << "painted outside the cell at " << x << "," << y;
                     }
                 }
-            int ink = cell.width * cell.height - CountOf(canvas, kBack);
+            int ink = CountInk(canvas, cellRect, kBack);
             if (std::string(text) == " ") {
                 EXPECT_EQ(ink, 0);
             } else {
@@ -169,8 +167,8 @@ TEST(Text, TransparentTextKeepsTheBackgroundAndBlendsEdges) {
         Size cell = MeasureText(font, "Og");
         Bitmap canvas(cell.width + 20, cell.height + 20, kCanvas);
         DrawText(canvas, 5, 5, font, "Og", kRed, kBack, false);
-        EXPECT_EQ(CountOf(canvas, kBack), 0);
-        EXPECT_GT(CountOf(canvas, kRed), 0);
+        EXPECT_EQ(CountPixels(canvas, kBack), 0);
+        EXPECT_GT(CountPixels(canvas, kRed), 0);
         std::set<Colour> colours = ColoursIn(canvas, {0, 0, canvas.Width(), canvas.Height()});
         EXPECT_GT(colours.size(), 2u);
         for (Colour p : colours) {
@@ -200,9 +198,9 @@ TEST(Text, ItalicAndStylesDrawDifferently) {
     for (const FontSpec* f : {&italic, &underlined, &bold}) {
         Bitmap styled = draw(*f);
         EXPECT_NE(styled, plain);
-        EXPECT_GT(120 * 70 - CountOf(styled, kBack), 0);
+        EXPECT_GT(CountInk(styled, kBack), 0);
     }
-    EXPECT_GT(CountOf(draw(bold), kFore), CountOf(plain, kFore));
+    EXPECT_GT(CountPixels(draw(bold), kFore), CountPixels(plain, kFore));
 
     // An italic f leans past its advance; that ink is drawn, not cut at the cell.
     for (int height : {60, 150})
@@ -213,10 +211,8 @@ TEST(Text, ItalicAndStylesDrawDifferently) {
             int advance = MeasureText(slanted, "f").width;
             Bitmap b(advance + height, height + 40, kCanvas);
             DrawText(b, 10, 10, slanted, "f", kFore, kBack, false);
-            int beyond = 0;
-            for (int y = 0; y < b.Height(); ++y)
-                for (int x = 10 + advance; x < b.Width(); ++x) beyond += b.Pixel(x, y) != kCanvas;
-            EXPECT_GT(beyond, 0);
+            const Rect beyond{10 + advance, 0, b.Width() - 10 - advance, b.Height()};
+            EXPECT_GT(CountInk(b, beyond, kCanvas), 0);
         }
 }
 
@@ -237,7 +233,7 @@ TEST(Text, DrawingPastTheEdgesIsClipped) {
         // A glyph cut by the left and top edges keeps the part inside.
         Bitmap corner(height, height, kBack);
         DrawText(corner, -height / 4, -height / 4, font, "口", kFore, kBack, false);
-        EXPECT_GT(CountOf(corner, kFore), 0);
+        EXPECT_GT(CountPixels(corner, kFore), 0);
         Bitmap empty;
         DrawText(empty, 0, 0, font, "x", kFore, kBack, true);
         EXPECT_TRUE(empty.Empty());
@@ -325,7 +321,7 @@ TEST(Text, UnderlineAndStrikeOutAreBarsAcrossTheAdvanceInsideTheCell) {
                 EXPECT_EQ(b.Pixel(10 + cell.width - 1, y), kFore);
                 EXPECT_NE(b.Pixel(10 + cell.width, y), kFore);
             }
-            EXPECT_EQ(CountOf(b, kFore), int(rows.size()) * cell.width);
+            EXPECT_EQ(CountPixels(b, kFore), int(rows.size()) * cell.width);
         }
         EXPECT_LT(bars[1].back(), bars[0].front()) << height << ": strike-out above underline";
     }

@@ -4,6 +4,7 @@
 
 #include "platform/cp932.h"
 #include "symbols/symbol_record.h"
+#include "tests/support/little_endian.h"
 
 namespace nv {
 namespace {
@@ -49,12 +50,6 @@ SymbolRecord DistinctRecord() {
     r.snapshotHeight = 0x05060708;
     r.imageField = 0x7ABC;
     return r;
-}
-
-uint64_t LittleEndianAt(const std::vector<uint8_t>& bytes, size_t offset, size_t width) {
-    uint64_t v = 0;
-    for (size_t i = 0; i < width; ++i) v |= uint64_t(bytes[offset + i]) << (8 * i);
-    return v;
 }
 
 TEST(SymbolRecordBytes, EveryFieldSitsAtItsOffset) {
@@ -111,13 +106,11 @@ TEST(SymbolRecordBytes, EveryFieldSitsAtItsOffset) {
         {"imageField", 241, 2, 0x7ABC},
     };
     for (const Field& f : fields)
-        EXPECT_EQ(LittleEndianAt(bytes, f.offset, f.width), f.value) << f.name;
+        EXPECT_EQ(test::LittleEndianAt(bytes, f.offset, f.width), f.value) << f.name;
 
-    const std::string name(reinterpret_cast<const char*>(&bytes[4]));
-    EXPECT_EQ(name, "Symbol261212_007");
+    EXPECT_EQ(test::FieldAt(bytes, 4, 43), "Symbol261212_007");
     EXPECT_EQ(bytes[46], 0);
-    const std::string kindName(reinterpret_cast<const char*>(&bytes[48]));
-    EXPECT_EQ(kindName, ToCp932("テキストとグラフ"));
+    EXPECT_EQ(test::FieldAt(bytes, 48, 32), ToCp932("テキストとグラフ"));
 }
 
 TEST(SymbolRecordBytes, ReadsBackWhatItWrote) {
@@ -163,16 +156,14 @@ TEST(ElementData, HeaderAndTextSpecSitAtTheirOffsets) {
 
     const uint8_t header[16] = {1, 93, 0, 0, 0, 0xFD, 0xFF, 4, 0, 6, 5, 7, 0, 8, 9, 10};
     EXPECT_EQ(0, std::memcmp(data.data(), header, 16));
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&data[16])), ToCp932("x≦α"));
-    float size;
-    std::memcpy(&size, &data[16 + 30], 4);
-    EXPECT_EQ(size, 22.5f);
+    EXPECT_EQ(test::FieldAt(data, 16, 30), ToCp932("x≦α"));
+    EXPECT_EQ(test::F32At(data, 16 + 30), 22.5f);
     EXPECT_EQ(data[16 + 34], 0xBC);  // 700
     EXPECT_EQ(data[16 + 35], 0x02);
     EXPECT_EQ(data[16 + 36], 1);
     EXPECT_EQ(data[16 + 38], 2);
     EXPECT_EQ(data[16 + 40], 3);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&data[16 + 42])), ToCp932("ＭＳ ゴシック"));
+    EXPECT_EQ(test::FieldAt(data, 16 + 42, 32), ToCp932("ＭＳ ゴシック"));
     EXPECT_EQ(data[16 + 74], 16);
     EXPECT_EQ(data[16 + 75], 128);
     EXPECT_EQ(data[16 + 76], 0);

@@ -6,6 +6,7 @@
 #include "platform/text.h"
 #include "symbols/ink_trim.h"
 #include "symbols/text_render.h"
+#include "tests/support/pixel_count.h"
 
 namespace nv {
 namespace {
@@ -18,15 +19,11 @@ TextRenderInputs Inputs(std::string text, int size = 22) {
 }
 
 bool RowHasInk(const Bitmap& b, int y, Colour back) {
-    for (int x = 0; x < b.Width(); ++x)
-        if (b.Pixel(x, y) != back) return true;
-    return false;
+    return test::CountInk(b, {0, y, b.Width(), 1}, back) > 0;
 }
 
 bool ColumnHasInk(const Bitmap& b, int x, Colour back) {
-    for (int y = 0; y < b.Height(); ++y)
-        if (b.Pixel(x, y) != back) return true;
-    return false;
+    return test::CountInk(b, {x, 0, 1, b.Height()}, back) > 0;
 }
 
 // A trimmed bitmap has ink on all four of its edges.

@@ -1,0 +1,129 @@
+#include "symbols/clean_and_crop.h"
+
+#include <cstdlib>
+
+namespace nv {
+
+namespace {
+
+constexpr Colour kWhite = 0xFFFFFF;
+// The main window's ground and grid lines.
+constexpr Colour kMainGround = 0xFBFDFE;
+constexpr Colour kMainGrid = 0xC3C7C9;
+// Pass 1 takes a pixel as foreground when its brightness differs from the background's by more.
+constexpr int kForegroundContrast = 55;
+
+struct Extremes {
+    Colour dark = 0;
+    Colour back = 0;
+};
+
+Colour AsSeen(Colour c, bool fromMainWindow) {
+    c &= 0x00FFFFFF;
+    if (fromMainWindow && (c == kMainGround || c == kMainGrid)) return kWhite;
+    return c;
+}
+
+// The darkest pixel, the first found on ties, and the brightest, the last found on ties.
+Extremes FindExtremes(const Bitmap& source) {
+    Extremes found;
+    int least = 256, most = -1;
+    for (int y = 0; y < source.Height(); ++y) {
+        for (Colour c : source.Scanline(y)) {
+            if (c == kUnreadable) continue;
+            c &= 0x00FFFFFF;
+            const int lum = Luminance(c);
+            if (lum < least) {
+                least = lum;
+                found.dark = c;
+            }
+            if (lum >= most) {
+                most = lum;
+                found.back = c;
+            }
+        }
+    }
+    return found;
+}
+
+// Whether the picture is light on dark: more pixels nearer the dark colour, in a picture of
+// moderate shape, with the light part more than a sixth of the dark.
+bool LooksInverted(const Bitmap& source, const Extremes& e) {
+    const int backLum = Luminance(e.back), darkLum = Luminance(e.dark);
+    long nearBack = 0, nearDark = 0;
+    for (int y = 0; y < source.Height(); ++y) {
+        for (Colour c : source.Scanline(y)) {
+            if (c == kUnreadable) continue;
+            const int lum = Luminance(c & 0x00FFFFFF);
+            if (std::abs(lum - backLum) < std::abs(lum - darkLum))
+                ++nearBack;
+            else
+                ++nearDark;
+        }
+    }
+    const double shape = double(source.Height()) / double(source.Width());
+    return nearBack < nearDark && shape > 0.25 && shape < 4 &&
+           double(nearBack) / double(nearDark) > 0.2;
+}
+
+struct Box {
+    int minX = 32767, minY = 32767, maxX = 0, maxY = 0;
+    bool found = false;
+};
+
+template <typename IsForeground>
+Box CopyForeground(const Bitmap& source, Bitmap& work, bool fromMainWindow, IsForeground fore) {
+    Box box;
+    for (int y = 0; y < source.Height(); ++y) {
+        const std::span<const Colour> row = source.Scanline(y);
+        for (int x = 0; x < source.Width(); ++x) {
+            const Colour c = row[size_t(x)];
+            if (c == kUnreadable || !fore(Luminance(AsSeen(c, fromMainWindow)))) continue;
+            work.SetPixel(x, y, c);
+            box.found = true;
+            if (x < box.minX) box.minX = x;
+            if (y < box.minY) box.minY = y;
+            if (x > box.maxX) box.maxX = x;
+            if (y > box.maxY) box.maxY = y;
+        }
+    }
+    return box;
+}
+
+}  // namespace
+
+int Luminance(Colour c) {
+    // In hundredths, so the rounding is exact: halves go up.
+    return int((30 * RedOf(c) + 59 * GreenOf(c) + 11 * BlueOf(c) + 50) / 100);
+}
+
+std::optional<CleanedPicture> CleanAndCrop(const Bitmap& source, bool fromMainWindow) {
+    if (source.Empty()) return std::nullopt;
+    Extremes e = FindExtremes(source);
+    e.back = AsSeen(e.back, fromMainWindow);
+    if (e.dark == e.back) {
+        e.dark ^= 0x00FFFFFF;
+        if (e.dark > e.back) std::swap(e.dark, e.back);
+    }
+    if (LooksInverted(source, e)) std::swap(e.dark, e.back);
+
+    Bitmap work(source.Width(), source.Height(), e.back);
+    const int backLum = Luminance(e.back), darkLum = Luminance(e.dark);
+    Box box = CopyForeground(source, work, fromMainWindow, [&](int lum) {
+        return std::abs(backLum - lum) > kForegroundContrast;
+    });
+    if (!box.found) {
+        box = CopyForeground(source, work, fromMainWindow, [&](int lum) {
+            return std::abs(backLum - lum) > std::abs(darkLum - lum);
+        });
+    }
+    if (!box.found) return std::nullopt;
+    CleanedPicture cleaned;
+    cleaned.picture =
+        work.Crop({box.minX, box.minY, box.maxX - box.minX + 1, box.maxY - box.minY + 1});
+    cleaned.back = e.back;
+    cleaned.dark = e.dark;
+    return cleaned;
+}
+
+}  // namespace nv
