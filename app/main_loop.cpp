@@ -68,7 +68,7 @@ void InputBoxEnter(App& app) {
 
 void Pass(App& app) {
     LoopState& loop = app.loop;
-    // The session's end (SIGTERM, log-out) ends the program as its close box does.
+    // The session's end (SIGTERM, log-out, Ctrl+C) ends the program as its close box does.
     if (loop.eventCode == event::kMainClose || app.ws->EndRequested()) {
         ExitProgram(app);
         return;
