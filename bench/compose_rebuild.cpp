@@ -20,8 +20,7 @@
 namespace {
 
 struct Desk {
-    Desk() : ws(nv::Mode::Scripted), registry(nv::SymbolHost{}) {
-        registry.host.ws = &ws;
+    Desk() : ws(nv::Mode::Scripted), registry(nv::SymbolHost{.ws = &ws}) {
         registry.host.mainWindow = ws.CreateTopLevel("main", {0, 0, 1024, 720}, 0xFBFDFE);
         ws.Show(registry.host.mainWindow);
         host.ws = &ws;

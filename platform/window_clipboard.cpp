@@ -22,11 +22,11 @@ QByteArray Encode(const QImage& image, const char* format) {
 
 }  // namespace
 
-// Scripted mode keeps the clipboard in memory: tests must not touch the desktop's, and the
-// offscreen platform has none to share. Like a real clipboard it holds one thing at a time.
+// The offscreen modes keep the clipboard in memory: tests must not touch the desktop's, and
+// the offscreen platform has none to share. Like a real clipboard it holds one thing at a time.
 
 void WindowSystem::SetClipboardText(const std::string& text) {
-    if (impl_->mode == Mode::Scripted) {
+    if (impl_->Offscreen()) {
         impl_->clipboardText = text;
         impl_->clipboardImage.reset();
         return;
@@ -35,7 +35,7 @@ void WindowSystem::SetClipboardText(const std::string& text) {
 }
 
 void WindowSystem::SetClipboardImage(const Bitmap& picture) {
-    if (impl_->mode == Mode::Scripted) {
+    if (impl_->Offscreen()) {
         impl_->clipboardImage = picture;
         impl_->clipboardText.reset();
         return;
@@ -50,14 +50,14 @@ void WindowSystem::SetClipboardImage(const Bitmap& picture) {
 }
 
 std::optional<std::string> WindowSystem::ClipboardText() const {
-    if (impl_->mode == Mode::Scripted) return impl_->clipboardText;
+    if (impl_->Offscreen()) return impl_->clipboardText;
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data || !data->hasText()) return std::nullopt;
     return data->text().toStdString();
 }
 
 std::optional<Bitmap> WindowSystem::ClipboardImage() const {
-    if (impl_->mode == Mode::Scripted) return impl_->clipboardImage;
+    if (impl_->Offscreen()) return impl_->clipboardImage;
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data) return std::nullopt;
     if (data->hasImage()) return BitmapFromImage(qvariant_cast<QImage>(data->imageData()));

@@ -24,7 +24,7 @@ std::array<std::string, 5> SymbolStatusTexts(const SymbolRegistry& registry, int
     std::array<std::string, 5> parts;
     if (index < 0 || size_t(index) >= registry.slots.size()) return parts;
     const SymbolRecord& record = registry.slots[size_t(index)].record;
-    const FrameMetrics metrics = registry.host.ws ? registry.host.ws->Metrics() : FrameMetrics{};
+    const FrameMetrics metrics = registry.host.ws->Metrics();
 
     parts[0] = record.symbolName;
     parts[1] = Signed(record.windowWidth) + " x" + Signed(record.windowHeight) + " ﾋﾟｸｾﾙ";
