@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/batch_info.h"
+#include "cli/info_command.h"
 #include "imageio/stored_symbol.h"
 
 namespace {
