@@ -501,7 +501,7 @@ bool WindowSystem::RightButtonDown() const {
 bool WindowSystem::KeyDown(int virtualKey) const { return impl_->KeyIsDown(virtualKey); }
 
 WindowId WindowSystem::Impl::HitTest(Point screen) const {
-    auto topDown = [this](std::vector<const WindowEntry*> list) {
+    auto topDown = [](std::vector<const WindowEntry*> list) {
         std::reverse(list.begin(), list.end());
         return list;
     };
