@@ -59,9 +59,14 @@ void DrawAxisName(Bitmap& picture, int x, int y, std::string_view letter, Colour
 std::vector<float> TickValues(float lower, float upper, float spacing) {
     std::vector<float> values;
     if (!(spacing > 0) || !(upper >= lower)) return values;
+    // Forty pixels in a range wider than single precision holds: only the upper bound's tick
+    // fits (and 0 times an infinite spacing is no number).
+    if (std::isinf(spacing)) return {upper};
     // A hair of slack so that a tick landing on the lower bound is not lost to rounding.
     const float slack = spacing * 1e-4f;
-    for (int k = 0;; ++k) {
+    // Ticks stand 40 pixels apart on a canvas of bounded size; the limit only guards the loop.
+    constexpr int kMaxTicks = 1 << 16;
+    for (int k = 0; k < kMaxTicks; ++k) {
         const float value = upper - float(k) * spacing;
         if (value < lower - slack) break;
         values.push_back(value);

@@ -1,5 +1,6 @@
 #include "graph/plot_trace.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "graph/root_search.h"
@@ -128,8 +129,16 @@ int TraceOneWay(const ZeroSet& set, const TraceGrid& grid, const SampleGrid& sam
 
 }  // namespace
 
-int TraceColumnsAndRows(const ZeroSet& set, const TraceGrid& grid, PlotCanvas& canvas,
+int TraceColumnsAndRows(const ZeroSet& set, const TraceGrid& wanted, PlotCanvas& canvas,
                         int& rootsFound) {
+    // However wide a range, the grid keeps to the points the sample grid can hold: a wider
+    // range (an angle over millions of turns) is traced whole with wider steps, and soon.
+    constexpr double kMaxTracePoints = double(SampleGrid::kMaxPoints);
+    TraceGrid grid = wanted;
+    grid.vStep = StepWithin(grid.vMin, grid.vMax, grid.vStep, kMaxTracePoints / 2);
+    const double vCount = double(StepCount(grid.vMin, grid.vMax, grid.vStep));
+    grid.uStep = StepWithin(grid.uMin, grid.uMax, grid.uStep,
+                            std::max(2.0, kMaxTracePoints / std::max(vCount, 1.0)));
     SampleGrid samples;
     if (int error = samples.Fill(set, grid)) return error;
     if (int error = TraceOneWay(set, grid, samples, true, canvas, rootsFound)) return error;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "graph/formula.h"
@@ -13,15 +14,31 @@ namespace nv::graph {
 // Value errors only cost a sample; anything else ends the plot.
 inline bool IsFatalFormulaError(int code) { return code != 0 && code < kFirstValueError; }
 
+// The most samples one run takes. A range that would need more is sampled whole with a wider
+// step (StepWithin) rather than cut short.
+inline constexpr double kMaxSamples = 50'000'000;
+
 // The sample positions lo, lo + step, ... up to hi, computed from their index so that long runs
 // do not drift; capped so that an absurd range cannot make a plot run for hours. A step held in
 // single precision rarely divides its range exactly, so a thousandth of a step of slack keeps
 // the upper end (0.001f is a hair above 0.001, and 20 / 0.001f falls just short of 20000).
 inline int64_t StepCount(float lo, float hi, float step) {
-    constexpr double kMaxSamples = 50'000'000;
     if (!(step > 0) || !(hi >= lo)) return 0;
     const double count = std::floor((double(hi) - double(lo)) / double(step) + 1e-3) + 1;
+    // An infinite bound leaves no count at all (inf - inf); such a run takes no sample.
+    if (std::isnan(count)) return 0;
     return int64_t(std::min(count, kMaxSamples));
+}
+
+// The step a run over [lo, hi] takes: `step` itself, or, when the range would need more than
+// `maxSamples` of them, the step that spans the whole range in that many samples. Rounded up,
+// so that StepCount never has to cut the range's far end off.
+inline float StepWithin(float lo, float hi, float step, double maxSamples = kMaxSamples) {
+    if (!(step > 0) || !(hi >= lo)) return step;
+    const double span = double(hi) - double(lo);
+    if (span / double(step) + 1 <= maxSamples) return step;
+    const float widened = float(span / (maxSamples - 1));
+    return std::nextafter(widened, std::numeric_limits<float>::infinity());
 }
 inline float StepValue(float lo, float step, int64_t index) {
     return float(double(lo) + double(step) * double(index));

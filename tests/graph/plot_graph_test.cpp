@@ -182,6 +182,62 @@ TEST(PlotGraph, RefusesBoundsThatAreNotOrdered) {
     EXPECT_EQ(Plot("y=x", notANumber).formulaError, -2);
 }
 
+TEST(PlotGraph, EveryFiniteRangeEndsWithAPictureOrTheRangeMessage) {
+    struct Case {
+        const char* name;
+        const char* formula;
+        GraphBounds bounds;
+        int formulaError;
+    };
+    const auto with = [](float GraphBounds::*lower, float GraphBounds::*upper, float lo, float hi) {
+        GraphBounds b;
+        b.*lower = lo;
+        b.*upper = hi;
+        return b;
+    };
+    using B = GraphBounds;
+    const Case cases[] = {
+        {"ticks over a y range wider than a float holds", "y=sin(x)",
+         with(&B::yMin, &B::yMax, -1e38f, 1e38f), 0},
+        {"an x range narrower than a pixel can be", "y=sin(x)", with(&B::xMin, &B::xMax, 0, 1e-45f),
+         kBoundsError},
+        {"an x range whose width overflows", "y=x", with(&B::xMin, &B::xMax, -3e38f, 3e38f),
+         kBoundsError},
+        {"a t range whose width overflows", "x=t,y=t", with(&B::tMin, &B::tMax, -3e38f, 3e38f),
+         kBoundsError},
+        {"millions of turns of a polar curve", "r=6*sin(3*s)",
+         with(&B::thetaMin, &B::thetaMax, -1e8f, 1e8f), 0},
+        {"millions of turns of a polar trace", "r^2=25*cos(2*s)",
+         with(&B::thetaMin, &B::thetaMax, -1e8f, 1e8f), 0},
+        {"a parametric t range of millions", "x=5*cos(t),y=5*sin(t)",
+         with(&B::tMin, &B::tMax, -1e7f, 1e7f), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PlotResult plot = Plot(c.formula, c.bounds, {true, true, false});
+        EXPECT_EQ(plot.formulaError, c.formulaError);
+        EXPECT_EQ(plot.picture.Empty(), c.formulaError != 0);
+    }
+    // The tallest canvas the screen allows, with the curve and the upper bound's tick label.
+    const PlotResult tall = Plot("y=sin(x)", cases[0].bounds, {true, true, false});
+    EXPECT_EQ(tall.picture.Height(), 1000);
+    const PlotResult circle = Plot("x=5*cos(t),y=5*sin(t)", cases[6].bounds);
+    EXPECT_TRUE(InkNear(circle, cases[6].bounds, 5, 0));
+    EXPECT_TRUE(InkNear(circle, cases[6].bounds, 0, -5));
+}
+
+// y = x over ±200 000 needs 400 million steps of 0.001: more than a plot takes, so the step
+// widens and the line runs from corner to corner.
+TEST(PlotGraph, PlotsAWideRangeWhole) {
+    GraphBounds bounds;
+    bounds.xMin = bounds.yMin = -200000;
+    bounds.xMax = bounds.yMax = 200000;
+    const PlotResult plot = Plot("y=1*x", bounds);
+    ASSERT_EQ(plot.formulaError, 0);
+    for (float x : {-199000.0f, -100000.0f, 0.0f, 100000.0f, 199000.0f})
+        EXPECT_TRUE(InkNear(plot, bounds, x, x)) << x;
+}
+
 TEST(PlotGraph, StructuralErrorsEndThePlot) {
     const PlotResult equals = Plot("y=x+1=2");
     EXPECT_EQ(equals.formulaError, -1);
