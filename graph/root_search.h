@@ -52,12 +52,22 @@ inline constexpr float kRootLimit = 0.06f;     // larger |f| at the end: a pole,
 // for i < count (from a table or computed on the spot), `f(v)` evaluates anywhere and serves
 // the bisection. Every sign change between consecutive values is bisected and, when the value
 // there is small enough, its position is appended to `roots` (cleared first); a sample whose
-// value is exactly 0 is a root as it stands. Returns 0, or the
-// fatal error code that ended the search.
+// value is exactly 0 is a root as it stands. With `sides`, each root also gets the way the
+// value crosses it going up in v: +1 from negative to positive, -1 the other way, 0 for a
+// sample on the root whose neighbours do not tell (the curve only touches there). Returns 0,
+// or the fatal error code that ended the search.
 template <class Sample, class F>
 int FindRootsInSamples(int64_t count, float a, float h, Sample&& sample, F&& f,
-                       std::vector<float>& roots) {
+                       std::vector<float>& roots, std::vector<int8_t>* sides = nullptr) {
     roots.clear();
+    if (sides) sides->clear();
+    const auto found = [&](float v, int8_t side) {
+        roots.push_back(v);
+        if (sides) sides->push_back(side);
+    };
+    constexpr size_t kNone = size_t(-1);
+    size_t zeroRoot = kNone;  // a sample's own root, whose side the next value tells
+    float valueBeforeZero = 0;
     bool havePrevious = false;
     float previousV = 0;
     float previousF = 0;
@@ -67,12 +77,23 @@ int FindRootsInSamples(int64_t count, float a, float h, Sample&& sample, F&& f,
         if (IsFatalFormulaError(e.formulaError)) return e.formulaError;
         if (e.formulaError != 0) {
             havePrevious = false;
+            zeroRoot = kNone;
             continue;
+        }
+        if (zeroRoot != kNone && e.value != 0) {
+            if (sides && valueBeforeZero * e.value < 0) (*sides)[zeroRoot] = e.value > 0 ? 1 : -1;
+            zeroRoot = kNone;
         }
         // A sample that lands exactly on the curve is a root itself. Its zero makes no sign
         // change with either neighbour, so without this a curve through "round" grid points
         // (x = -2.4 on a step of 1/15) would lose the root and the trace would join across.
-        if (e.value == 0) roots.push_back(v);
+        if (e.value == 0) {
+            if (zeroRoot == kNone) {
+                zeroRoot = roots.size();
+                valueBeforeZero = havePrevious ? previousF : 0;
+            }
+            found(v, 0);
+        }
         if (havePrevious && previousF * e.value < 0) {
             float lo = previousV;
             float fLo = previousF;
@@ -97,7 +118,7 @@ int FindRootsInSamples(int64_t count, float a, float h, Sample&& sample, F&& f,
                     fLo = fMid;
                 }
             }
-            if (valid && std::fabs(fMid) < kRootLimit) roots.push_back(mid);
+            if (valid && std::fabs(fMid) < kRootLimit) found(mid, e.value > 0 ? 1 : -1);
         }
         havePrevious = true;
         previousV = v;
