@@ -105,7 +105,7 @@ TEST_F(MenuBarScenario, ClickBetweenItemsOnlyActivatesTheMainWindow) {
     EXPECT_EQ(Ws().Surface(app->windows.menuBar), before);
 }
 
-TEST_F(MenuBarScenario, FirstItemShowsTheOperationSummaryOnce) {
+TEST_F(MenuBarScenario, FirstItemShowsTheOperationSummaryFromItsTop) {
     const Point item0 = At(app->windows.menuBar, 30, 50);
     ASSERT_TRUE(Run(ClickThenLeave(item0)));
     EXPECT_EQ(app->page.pageKind, 1);
@@ -113,10 +113,14 @@ TEST_F(MenuBarScenario, FirstItemShowsTheOperationSummaryOnce) {
     const Bitmap& summary = app->pictures.operationSummary;
     EXPECT_EQ(app->page.renderedHeight, summary.Height());
     EXPECT_EQ(app->page.pageBitmap.Crop({0, 0, summary.Width(), summary.Height()}), summary);
-    // A second click leaves the page as it is (here: scrolled).
+    // A second click draws nothing anew, but a scrolled page comes back to its top.
     app->page.pageScroll = 7;
+    app->page.pageBitmap.FillRect({0, summary.Height(), 4, 4}, 0x0000FF);  // not redrawn
     ASSERT_TRUE(Run(ClickThenLeave(item0)));
-    EXPECT_EQ(app->page.pageScroll, 7);
+    EXPECT_EQ(app->page.pageScroll, 0);
+    EXPECT_EQ(app->page.pageBitmap.Pixel(0, summary.Height()), 0x0000FFu);
+    EXPECT_EQ(Ws().ReadPixel(app->windows.panel, app->page.pageLeft, app->page.pageTop),
+              summary.Pixel(0, 0));
 }
 
 TEST_F(MenuBarScenario, DeleteAllAsksOnlyWhenSymbolsExist) {
