@@ -89,6 +89,8 @@ int RunTextCommand(const BatchIo& io, std::span<const std::string> argList) {
     const TextRequest request = ReadRequest(args);
     if (!request.problem.empty()) return io.Usage(request.problem);
 
+    if (const std::string lacking = FirstCharacterCp932Lacks(request.inputs.text); !lacking.empty())
+        return io.Failure(std::string(kUnusableCharacterText) + lacking);
     // The registry the input box uses, here without windows.
     SymbolRegistry registry{SymbolHost{}};
     const std::optional<int> index = NewTextSymbol(registry, request.inputs);
