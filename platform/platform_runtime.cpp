@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <cstdlib>
 #include <memory>
 #include <xcb/xcb.h>
@@ -11,6 +13,7 @@ namespace nv {
 
 namespace {
 std::unique_ptr<QApplication> gApplication;
+std::unique_ptr<QTranslator> gQtTexts;
 Mode gMode = Mode::Scripted;
 bool gDisplayAvailable = false;
 
@@ -26,6 +29,17 @@ XcbConnection ProbeXDisplay() {
     XcbConnection connection(xcb_connect(nullptr, nullptr));
     if (xcb_connection_has_error(connection.get()) != 0) connection.reset();
     return connection;
+}
+// Qt's own texts (the file, colour and font dialogs, a box's standard buttons) in Japanese,
+// as every other text of the program is. Debian ships them in qt6-translations-l10n; without
+// that package they stay English.
+void InstallJapaneseQtTexts() {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral("qtbase_ja"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return;
+    QCoreApplication::installTranslator(translator.get());
+    gQtTexts = std::move(translator);
 }
 }  // namespace
 
@@ -49,11 +63,13 @@ PlatformRuntime::PlatformRuntime(Mode mode, int& argc, char** argv) {
     // A steady caret: a blinking one would wake the idle program twice a second to repaint.
     QApplication::setCursorFlashTime(0);
     InstallFontSubstitutions();
+    InstallJapaneseQtTexts();
     gDisplayAvailable = true;
 }
 
 PlatformRuntime::~PlatformRuntime() {
     ReleaseTextResources();
+    gQtTexts.reset();
     gApplication.reset();
 }
 
