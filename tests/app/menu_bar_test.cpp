@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "app/menu_bar.h"
 #include "app/text_page.h"
@@ -45,6 +47,29 @@ TEST(MenuBarPicture, EveryItemIsDrawnInsideItsOwnBox) {
             }
         }
     }
+}
+
+// The first and last rows of a one-line caption's ink (below the icon) in the item's box.
+std::pair<int, int> CaptionRows(const Bitmap& strip, int item) {
+    const MenuItemRange& r = MenuItemRanges()[item];
+    int first = r.bottom, last = r.top;
+    for (int y = r.top + 26; y <= r.bottom; ++y)
+        for (int x = r.x1 - 3; x <= r.x2 + 3; ++x)
+            if (strip.Pixel(x, y) != kMenuBarBlue) {
+                first = std::min(first, y);
+                last = std::max(last, y);
+            }
+    return {first, last};
+}
+
+// ヘルプ is the widest caption for its hit range; it may use the whole highlighted box and
+// keeps the others' size and baseline rather than shrinking and standing higher.
+TEST(MenuBarPicture, NarrowItemsCaptionStandsLikeTheOthers) {
+    const Bitmap strip = PaintMenuBar();
+    const auto [graphTop, graphBottom] = CaptionRows(strip, 9);   // グラフ
+    const auto [helpTop, helpBottom] = CaptionRows(strip, 11);    // ヘルプ
+    EXPECT_EQ(helpTop, graphTop);
+    EXPECT_GE(helpBottom, graphBottom - 1);
 }
 
 class MenuBarScenario : public AppScenario {
