@@ -16,7 +16,7 @@ namespace nv::graph {
 // What ends a plot early: a fatal formula code, and the character a tokenizer refused.
 struct SamplingError {
     int code = 0;
-    char offendingChar = 0;
+    std::string offendingChar;
 };
 
 // Tokenizes an expression to be sampled; on failure `error` gets the code and the character.

@@ -344,7 +344,7 @@ TEST(PlotGraph, PlotsAWideRangeWhole) {
 TEST(PlotGraph, StructuralErrorsEndThePlot) {
     const PlotResult equals = Plot("y=x+1=2");
     EXPECT_EQ(equals.formulaError, -1);
-    EXPECT_EQ(equals.offendingChar, '=');
+    EXPECT_EQ(equals.offendingChar, "=");
     EXPECT_TRUE(equals.picture.Empty());
     EXPECT_EQ(Plot("y=x*").formulaError, 4);
     EXPECT_EQ(Plot("y=(x").formulaError, 2);  // from PrepareFormula's own checks or the tokenizer
