@@ -11,8 +11,6 @@ namespace {
 constexpr std::string_view kUsualPattern = "###.#";
 constexpr size_t kUsualIntegerDigits = 3;
 constexpr size_t kMostDecimals = 4;
-// A float's integer part has at most 39 digits (3.4e38).
-constexpr size_t kMostIntegerDigits = 39;
 
 std::vector<std::string> Format(const std::vector<float>& values, float zero,
                                 std::string_view pattern) {
@@ -36,15 +34,12 @@ bool NeighboursDiffer(const std::vector<std::string>& labels) {
     return true;
 }
 
-size_t IntegerDigits(float value) {
-    return FormatFixed(std::fabs(double(value)), std::string(kMostIntegerDigits, '#')).size();
-}
 
 }  // namespace
 
 std::vector<std::string> TickLabels(const std::vector<float>& values, float zero) {
     size_t integerDigits = 1;
-    for (float value : values) integerDigits = std::max(integerDigits, IntegerDigits(value));
+    for (float value : values) integerDigits = std::max(integerDigits, IntegerDigitCount(value));
     std::vector<std::string> labels = Format(values, zero, kUsualPattern);
     if (integerDigits <= kUsualIntegerDigits && NeighboursDiffer(labels)) return labels;
 
