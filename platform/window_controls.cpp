@@ -114,11 +114,14 @@ WindowId WindowSystem::CreateComboBox(WindowId parent, Rect rect, int changeCode
 void WindowSystem::SetReturnCode(WindowId control, int code) {
     WindowEntry* entry = impl_->Find(control);
     if (!entry) return;
-    QLineEdit* line = qobject_cast<QLineEdit*>(entry->widget.get());
-    if (auto* box = qobject_cast<QComboBox*>(entry->widget.get())) line = box->lineEdit();
+    QWidget* widget = entry->widget.get();
+    auto* box = qobject_cast<QComboBox*>(widget);
+    QLineEdit* line = box ? box->lineEdit() : qobject_cast<QLineEdit*>(widget);
     if (!line) return;
-    // Watched rather than connected to returnPressed: a combo box hands the ignored Return on
-    // to its line edit a second time, which would raise the code twice.
+    // Watched rather than connected to returnPressed: a combo box passes the keys it gets on to
+    // its line edit by a direct call, past any filter, and an ignored Return a second time.
+    // Whichever of the two the key reaches first raises the code and keeps the key.
+    widget->installEventFilter(impl_.get());
     line->installEventFilter(impl_.get());
     entry->returnCode = code;
 }

@@ -29,20 +29,21 @@ protected:
         line->window()->activateWindow();
         line->setFocus();
         QCoreApplication::processEvents();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
     }
-    // Key presses and releases as the keyboard sends them (the key code does not matter to a
-    // line edit, the text does).
+    // Key presses and releases as the keyboard sends them, to the widget with the focus (the
+    // key code does not matter to a line edit, the text does).
     void Type(const QString& text) {
         for (QChar c : text) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString(c));
             QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(line, &press);
-            QCoreApplication::sendEvent(line, &release);
+            QCoreApplication::sendEvent(QApplication::focusWidget(), &press);
+            QCoreApplication::sendEvent(QApplication::focusWidget(), &release);
         }
     }
-    void Press(Qt::Key key) {
+    void Press(Qt::Key key, QWidget* to = nullptr) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(line, &press);
+        QCoreApplication::sendEvent(to ? to : QApplication::focusWidget(), &press);
     }
 
     WindowSystem ws{Mode::Scripted};
@@ -71,7 +72,10 @@ TEST_F(ComboBoxTyping, ReturnRaisesTheCodeSetForIt) {
     Type("y=x");
     Press(Qt::Key_Return);
     Press(Qt::Key_Enter);
-    EXPECT_EQ(codes, (std::vector<int>{51, 51}));
+    // Delivered to the box itself or to its line edit: once each.
+    Press(Qt::Key_Return, line->parentWidget());
+    Press(Qt::Key_Return, line);
+    EXPECT_EQ(codes, (std::vector<int>{51, 51, 51, 51}));
 }
 
 }  // namespace
