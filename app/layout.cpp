@@ -53,6 +53,7 @@ void LayoutMainWindow(App& app) {
         .StretchFrom(background, {0, 0, background.Width(), background.Height()},
                      {0, 0, kTitleBandWidth, panelHeight});
     app.page.pageHeight = std::max(0, panelHeight - app.page.pageTop - 22);
+    KeepScrollWithinPage(app);
     DrawPanelFrame(app);
 }
 

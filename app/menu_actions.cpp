@@ -28,7 +28,11 @@ void OpenHelp(App& app) {
     for (const std::string& folder :
          {app.files.workFolder, ExecutableFolder(), ExecutableFolder() + "../share/notavista/"}) {
         if (FileExists(folder + name)) {
-            ShellOpen(folder + name);
+            if (ShellOpen(folder + name)) return;
+            app.ws->Beep();
+            app.ws->MessageBox(app.windows.main, std::string(kHelpTitle),
+                               std::string(kNoHelpViewerText), MessageButtons::Ok,
+                               MessageIcon::Information);
             return;
         }
     }

@@ -4,6 +4,10 @@
 namespace nv {
 
 inline constexpr std::string_view kHelpFile = "Notavista.chm";
+inline constexpr std::string_view kHelpTitle = "ヘルプ";
+inline constexpr std::string_view kNoHelpViewerText =
+    "ヘルプファイル Notavista.chm を開くプログラムが見つかりません。"
+    "CHM ファイルを表示するプログラム（xchm など）をインストールして下さい。";
 inline constexpr std::string_view kConfirmTitle = "確認メッセージ";
 inline constexpr std::string_view kDeleteAllQuestion = "作成した全ての記号ウィンドウを削除しますか";
 inline constexpr std::string_view kCharacterEditorTitle = "外字エディタ";

@@ -143,6 +143,11 @@ void DragScroll(App& app) {
     ws.SetPointerShape(app.windows.panel, PointerShape::Default);
 }
 
+void KeepScrollWithinPage(App& app) {
+    PageState& page = app.page;
+    page.pageScroll = std::clamp(page.pageScroll, 0, ScrollLimit(page));
+}
+
 void ShowIntroduction(App& app) {
     PageState& page = app.page;
     page.pageKind = page::kIntroduction;
@@ -159,7 +164,12 @@ void ShowIntroduction(App& app) {
 
 void ShowOperationSummary(App& app) {
     PageState& page = app.page;
-    if (page.pageKind == page::kOperationSummary) return;
+    // Chosen again, the page shown is only brought back to its top.
+    if (page.pageKind == page::kOperationSummary) {
+        page.pageScroll = 0;
+        ShowPage(app);
+        return;
+    }
     ClearPanel(app);
     page.pageKind = page::kOperationSummary;
     page.pageTitle = "操作法概略";

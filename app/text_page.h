@@ -24,6 +24,9 @@ void ClearPanel(App& app);
 void DrawPanelFrame(App& app);
 // Left button pressed on a text page: the page follows the pointer until the button is released.
 void DragScroll(App& app);
+// After the visible rectangle changed its height: a scroll past what the page now needs comes
+// back, so that the page's top stays within reach of dragging.
+void KeepScrollWithinPage(App& app);
 
 void ShowIntroduction(App& app);
 void ShowOperationSummary(App& app);

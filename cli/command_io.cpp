@@ -33,7 +33,7 @@ void BatchIo::Say(std::string_view message) const {
         << '\n';
 }
 
-int BatchIo::FormulaFailure(int code, char offendingChar) const {
+int BatchIo::FormulaFailure(int code, std::string_view offendingChar) const {
     err << "error " << code << ": " << graph::FormulaErrorMessage(code, offendingChar) << '\n';
     return kExitFailed;
 }

@@ -21,7 +21,7 @@ struct BatchIo {
     int Usage(std::string_view message) const;
     int Failure(std::string_view message) const;
     // "error CODE: MESSAGE" with the program's own message for a formula error code.
-    int FormulaFailure(int code, char offendingChar = 0) const;
+    int FormulaFailure(int code, std::string_view offendingChar = {}) const;
 
 private:
     void Say(std::string_view message) const;

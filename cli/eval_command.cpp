@@ -31,7 +31,9 @@ bool Assign(graph::Variables& vars, std::string_view assignment) {
 }
 
 // "%.9g", whatever the locale: enough digits to give the single-precision value back exactly.
+// Negative zero is zero.
 std::string FormatValue(float value) {
+    if (value == 0) value = 0;
     char text[32];
     const auto result =
         std::to_chars(text, text + sizeof text, double(value), std::chars_format::general, 9);

@@ -89,6 +89,8 @@ int RunTextCommand(const BatchIo& io, std::span<const std::string> argList) {
     const TextRequest request = ReadRequest(args);
     if (!request.problem.empty()) return io.Usage(request.problem);
 
+    if (const std::string lacking = FirstCharacterCp932Lacks(request.inputs.text); !lacking.empty())
+        return io.Failure(std::string(kUnusableCharacterText) + lacking);
     BatchDesk desk;
     const std::optional<int> index = NewTextSymbol(desk.registry, request.inputs);
     if (std::optional<int> failed = MakerFailure(

@@ -34,4 +34,10 @@ std::string FormatFixed(double value, std::string_view pattern) {
     return out;
 }
 
+size_t IntegerDigitCount(double value) {
+    // A double's integer part has at most 309 digits.
+    static const std::string kEveryDigit(309, '#');
+    return FormatFixed(std::fabs(value), kEveryDigit).size();
+}
+
 }  // namespace nv::graph

@@ -10,4 +10,7 @@ namespace nv::graph {
 // "." and the fraction truncated (never rounded) to as many digits as follow the point.
 std::string FormatFixed(double value, std::string_view pattern);
 
+// The digits of the integer part of `value` (truncated toward zero), at least 1.
+size_t IntegerDigitCount(double value);
+
 }  // namespace nv::graph

@@ -72,7 +72,8 @@ public:
     static Expression Tokenize(std::string_view bareExpression);
 
     int TokenizeError() const { return tokenizeError_; }
-    char OffendingChar() const { return offendingChar_; }  // for kBadCharacterError
+    // The character refused with kBadCharacterError (UTF-8), or its lone byte.
+    const std::string& OffendingChar() const { return offendingChar_; }
 
     Evaluation Evaluate(const Variables& vars, bool negativeBranch = false) const;
     // The rules followed literally on a byte copy (the reference the fast path must match).
@@ -87,10 +88,12 @@ private:
     struct Compiled;
     std::unique_ptr<Compiled> compiled_;
     int tokenizeError_ = 0;
-    char offendingChar_ = 0;
+    std::string offendingChar_;
 };
 
 // The message for a formula error code, exactly as the program shows it (UTF-8).
-std::string FormulaErrorMessage(int code, char offendingChar = 0);
+// For kBadCharacterError the message names the refused character itself (a space as a
+// space); a byte that is no character at all is written as its code, "0x81".
+std::string FormulaErrorMessage(int code, std::string_view offendingChar = {});
 
 }  // namespace nv::graph

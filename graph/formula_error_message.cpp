@@ -2,16 +2,21 @@
 
 #include "graph/formula.h"
 #include "graph/formula_functions.h"
+#include "platform/utf8.h"
 
 namespace nv::graph {
 namespace {
 
-// The offending byte as it can be shown: itself when printable, else its code.
-std::string Printable(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x21 && byte < 0x7F) return std::string(1, c);
+// The refused character as the message shows it: itself, a space included; the code of a byte
+// that is no character, or of a control character, which would show nothing.
+std::string Printable(std::string_view character) {
+    if (character.empty()) return {};
+    const Utf8Char c = DecodeUtf8(character, 0);
+    const bool shown = c.length == character.size() && c.code >= 0x20 && c.code != 0x7F &&
+                       (c.code != kReplacementCharacter || character == "\uFFFD");
+    if (shown) return std::string(character);
     char code[8];
-    std::snprintf(code, sizeof code, "0x%02X", byte);
+    std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned char>(character[0]));
     return code;
 }
 
@@ -25,7 +30,7 @@ std::string_view DomainMessage(int code) {
 
 }  // namespace
 
-std::string FormulaErrorMessage(int code, char offendingChar) {
+std::string FormulaErrorMessage(int code, std::string_view offendingChar) {
     switch (code) {
     case kBadCharacterError:
         return "使用出来ない文字  " + Printable(offendingChar) + "  が含まれています。";

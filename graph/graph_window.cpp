@@ -111,7 +111,7 @@ void OpenGraphWindow(GraphState& state, SymbolRegistry& registry, int symbol) {
     WindowSystem& ws = WindowsOf(registry);
     if (state.form.window == kNoWindow || !ws.Exists(state.form.window)) {
         state.form = {};
-        CreateGraphForm(state, ws);
+        CreateGraphForm(state, ws, registry.host.mainWindow);
         ShowHelpPage(state, ws, state.helpPage);
     }
     if (symbol != 0 && registry.IsLive(symbol))

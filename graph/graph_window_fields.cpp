@@ -42,7 +42,13 @@ std::string HalfWidthNumber(std::string_view text) {
 }  // namespace
 
 std::string FormatBound(float value, bool angle) {
-    return FormatFixed(value, angle ? "####.##" : "###.##");
+    // The pattern's integer digits are the fewest shown: a bound of 2000 stays 2000.00 rather
+    // than losing its leading digit and reading back as 0 when the field is read again.
+    std::string pattern = angle ? "####.##" : "###.##";
+    const size_t patternDigits = pattern.find('.');
+    const size_t digits = IntegerDigitCount(value);
+    if (digits > patternDigits) pattern.insert(0, digits - patternDigits, '#');
+    return FormatFixed(value, pattern);
 }
 
 float ParseBound(std::string_view text) {

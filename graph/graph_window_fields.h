@@ -9,8 +9,9 @@
 
 namespace nv::graph {
 
-// Builds the form, its controls and its drawn labels; the window stays hidden.
-void CreateGraphForm(GraphState& state, WindowSystem& ws);
+// Builds the form, its controls and its drawn labels; the window stays hidden. It is placed
+// clear of the menu bar of `main` (none: no window to keep clear of).
+void CreateGraphForm(GraphState& state, WindowSystem& ws, WindowId main);
 
 // A bound as its field shows it: two decimals, the angle with room for four digits.
 std::string FormatBound(float value, bool angle);

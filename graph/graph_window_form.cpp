@@ -5,6 +5,7 @@
 #include "graph/graph_help.h"
 #include "graph/graph_window_fields.h"
 #include "platform/text.h"
+#include "resources/menu_bar_picture.h"
 
 namespace nv::graph {
 namespace {
@@ -97,20 +98,34 @@ void PaintLabels(Bitmap& surface) {
                      Rgb(150, 170, 170));
 }
 
+// Towards the right of the screen, and below the main window's menu bar. A window manager puts
+// its title bar above the client area: the frame's top, not only the client's, must stay below
+// the menu bar, or the title bar covers the bar's right items and the next click on グラフ
+// lands on it.
+Rect GraphWindowPlace(const WindowSystem& ws, WindowId main, int width) {
+    const Size screen = ws.ScreenSize();
+    int top = std::max(0, std::min(screen.height - kClientHeight - 40, 120));
+    if (main != kNoWindow && ws.Exists(main)) {
+        const FrameMetrics frame = ws.Metrics();
+        const int menuBarBottom = ws.ClientRect(main).y + kMenuBarHeight;
+        top = std::max(top, menuBarBottom + frame.captionHeight + frame.frameHeight);
+    }
+    return {std::max(0, std::min(screen.width - kGraphWideWidth - 8, 560)), top, width,
+            kClientHeight};
+}
+
 }  // namespace
 
-void CreateGraphForm(GraphState& state, WindowSystem& ws) {
+void CreateGraphForm(GraphState& state, WindowSystem& ws, WindowId main) {
     GraphForm& form = state.form;
-    const Size screen = ws.ScreenSize();
     const int width = state.graphShown ? kGraphWideWidth : kGraphNarrowWidth;
-    const Rect place{std::max(0, std::min(screen.width - kGraphWideWidth - 8, 560)),
-                     std::max(0, std::min(screen.height - kClientHeight - 40, 120)), width,
-                     kClientHeight};
+    const Rect place = GraphWindowPlace(ws, main, width);
     form.window = ws.CreateTopLevel(std::string(kGraphTitlePrefix), place, kGraphBackColour, true);
     ws.SetCloseCode(form.window, graph_event::kClose);
 
     form.formula = ws.CreateComboBox(form.window, {76, 10, 314, 30}, 0, true);
     ws.SetControlFont(form.formula, std::string(kFormFace), kFormulaPoints);
+    ws.SetReturnCode(form.formula, graph_event::kExecute);  // Return in 数式 acts as 実　行
     for (size_t i = 0; i < form.bounds.size(); ++i) {
         const int row = int(i / 2);
         const Rect rect{i % 2 == 0 ? kLowerX : kUpperX, kFirstRowY + row * kRowStep, kBoundWidth,

@@ -13,7 +13,9 @@ namespace nv::graph {
 PlotCanvas::PlotCanvas(const GraphBounds& bounds, int screenHeight, int width)
     : bounds_(bounds), width_(std::max(width, kMinHeight)) {
     const float wanted = float(width_) * (bounds.yMax - bounds.yMin) / (bounds.xMax - bounds.xMin);
-    float height = std::isfinite(wanted) ? wanted : float(kMinHeight);
+    // A y range so much taller than the x range that the proportion overflows wants the
+    // tallest canvas there is, not the flattest.
+    float height = std::isnan(wanted) ? float(kMinHeight) : wanted;
     if (screenHeight > 0) height = std::min(height, float(screenHeight));
     height = std::clamp(height, float(kMinHeight), float(Bitmap::kMaxSide));
     height_ = int(height);
@@ -39,9 +41,13 @@ Point PlotCanvas::Map(float x, float y) const {
     const float column = std::round((x - bounds_.xMin) * scaleX_);
     const float row = std::round((y - bounds_.yMin) * scaleY_);
     // Far-off points (a pole's huge values) are pinned well outside the canvas instead of
-    // overflowing an int.
-    const auto pin = [](float v) { return int(std::clamp(v, -1.0e6f, 1.0e6f)); };
+    // overflowing an int; so is a point that maps to no number at all.
+    const auto pin = [](float v) { return std::isnan(v) ? 1'000'000 : int(std::clamp(v, -1.0e6f, 1.0e6f)); };
     return {kMargin + pin(column), baseRow_ - pin(row)};
+}
+
+bool PlotCanvas::MapsFinitely() const {
+    return std::isfinite(scaleX_) && scaleX_ > 0 && std::isfinite(scaleY_) && scaleY_ > 0;
 }
 
 bool PlotCanvas::InRange(float x, float y) const {

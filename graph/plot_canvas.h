@@ -32,6 +32,9 @@ public:
 
     // Column 8 + round((x - xMin) * scaleX); row baseRow - round((y - yMin) * scaleY).
     Point Map(float x, float y) const;
+    // False when a range is too narrow (or too wide) for its pixels to have a finite,
+    // non-zero width in world units: nothing can be drawn on such a canvas.
+    bool MapsFinitely() const;
     bool InRange(float x, float y) const;
 
     // Marks the pixel of the world point (x, y), which the caller has checked to be in range.

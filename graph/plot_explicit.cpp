@@ -29,9 +29,10 @@ struct ExplicitRun {
         drawnMax = std::max(drawnMax, run);
     }
 
-    int Run(float from, float to, float step) {
+    int Run(float from, float to, float wantedStep) {
         Variables vars;
         float& running = runsInY ? vars.y : vars.x;
+        const float step = StepWithin(from, to, wantedStep);
         const int64_t count = StepCount(from, to, step);
         for (int64_t i = 0; i < count; ++i) {
             running = StepValue(from, step, i);

@@ -55,11 +55,17 @@ PlotResult PlotChecked(const PreparedFormula& formula, const GraphBounds& bounds
         result.formulaError = formula.formulaError;
         return result;
     }
-    if (!BoundsAreOrdered(bounds)) {
+    // Ranges too wide for their widths to be numbers, or too narrow for a pixel to have a
+    // width, are bounds nothing can be drawn with: refused like bounds out of order.
+    if (!BoundsAreOrdered(bounds) || !RangeWidthsAreFinite(bounds)) {
         result.formulaError = kBoundsError;
         return result;
     }
     PlotCanvas canvas = size ? PlotCanvas(bounds, *size) : PlotCanvas(bounds, screenHeight);
+    if (!canvas.MapsFinitely()) {
+        result.formulaError = kBoundsError;
+        return result;
+    }
     return PlotOnCanvas(formula, canvas, options, fore, back, previous);
 }
 

@@ -10,7 +10,7 @@ namespace nv::graph {
 struct PlotResult {
     Bitmap picture;          // empty when the plot was abandoned
     int formulaError = 0;    // 0 after a completed plot, else the code to show
-    char offendingChar = 0;  // the refused character of code -1
+    std::string offendingChar;  // the refused character of code -1
 };
 
 // Draws `formula` (already through PrepareFormula) in `fore` on `back`: a 280-pixel wide canvas

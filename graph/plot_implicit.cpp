@@ -11,12 +11,13 @@ constexpr int kFineDivisions = 150;
 
 class XyZeroSet : public ZeroSet {
 public:
-    explicit XyZeroSet(const Expression& expression) : expression_(expression) {}
+    XyZeroSet(const Expression& expression, bool negativeBranch)
+        : expression_(expression), negativeBranch_(negativeBranch) {}
     Evaluation At(float x, float y) const override {
         Variables vars;
         vars.x = x;
         vars.y = y;
-        return expression_.Evaluate(vars);
+        return expression_.Evaluate(vars, negativeBranch_);
     }
     bool ToWorld(float x, float y, float& worldX, float& worldY) const override {
         worldX = x;
@@ -26,7 +27,13 @@ public:
 
 private:
     const Expression& expression_;
+    bool negativeBranch_;
 };
+
+// acosh and asech have a second, negative branch.
+bool HasMirrorBranch(const PreparedFormula& formula) {
+    return formula.inverseHypKind == kInverseAcosh || formula.inverseHypKind == kInverseAsech;
+}
 
 struct Interval {
     float lo;
@@ -36,8 +43,8 @@ struct Interval {
 // The first and the last coarse line (searching from each end) on which a root lies, widened by
 // one coarse step and clipped to the range; the whole range when no line has a root.
 // `searchColumns` runs x and searches y; otherwise y runs and x is searched.
-int CoarseExtent(const Expression& expression, const GraphBounds& b, bool searchColumns,
-                 Interval& extent) {
+int CoarseExtent(const Expression& expression, bool negativeBranch, const GraphBounds& b,
+                 bool searchColumns, Interval& extent) {
     const float runMin = searchColumns ? b.xMin : b.yMin;
     const float runMax = searchColumns ? b.xMax : b.yMax;
     const float searchMin = searchColumns ? b.yMin : b.xMin;
@@ -52,7 +59,7 @@ int CoarseExtent(const Expression& expression, const GraphBounds& b, bool search
             [&](float moving) {
                 (searchColumns ? vars.x : vars.y) = fixed;
                 (searchColumns ? vars.y : vars.x) = moving;
-                return expression.Evaluate(vars);
+                return expression.Evaluate(vars, negativeBranch);
             },
             searchMin, searchMax, searchStep, roots);
         found = !roots.empty();
@@ -113,8 +120,7 @@ SamplingError ScanInverseHyperbolic(const PreparedFormula& formula, const Expres
     const float searchMin = scanY ? b.xMin : b.yMin;
     const float searchMax = scanY ? b.xMax : b.yMax;
     const float searchStep = (searchMax - searchMin) / kFineDivisions;
-    const bool mirrored =
-        formula.inverseHypKind == kInverseAcosh || formula.inverseHypKind == kInverseAsech;
+    const bool mirrored = HasMirrorBranch(formula);
     std::vector<float> roots;
     for (float position : positions) {
         for (bool negativeBranch : {false, true}) {
@@ -138,6 +144,20 @@ SamplingError ScanInverseHyperbolic(const PreparedFormula& formula, const Expres
     return error;
 }
 
+// Steps 2 and 3 for one branch: the coarse search for the box, then the fine trace in it.
+int TraceBranch(const Expression& expression, bool negativeBranch, PlotCanvas& canvas) {
+    const GraphBounds& b = canvas.Bounds();
+    Interval columns{};
+    Interval rows{};
+    if (int error = CoarseExtent(expression, negativeBranch, b, true, columns)) return error;
+    if (int error = CoarseExtent(expression, negativeBranch, b, false, rows)) return error;
+
+    const TraceGrid grid{columns.lo, columns.hi, (columns.hi - columns.lo) / kFineDivisions,
+                         rows.lo,    rows.hi,    (rows.hi - rows.lo) / kFineDivisions};
+    int rootsFound = 0;
+    return TraceColumnsAndRows(XyZeroSet(expression, negativeBranch), grid, canvas, rootsFound);
+}
+
 }  // namespace
 
 SamplingError SampleImplicit(const PreparedFormula& formula, PlotCanvas& canvas) {
@@ -150,16 +170,11 @@ SamplingError SampleImplicit(const PreparedFormula& formula, PlotCanvas& canvas)
         if (error.code != 0) return error;
     }
 
-    const GraphBounds& b = canvas.Bounds();
-    Interval columns{};
-    Interval rows{};
-    if ((error.code = CoarseExtent(*expression, b, true, columns)) != 0) return error;
-    if ((error.code = CoarseExtent(*expression, b, false, rows)) != 0) return error;
-
-    const TraceGrid grid{columns.lo, columns.hi, (columns.hi - columns.lo) / kFineDivisions,
-                         rows.lo,    rows.hi,    (rows.hi - rows.lo) / kFineDivisions};
-    int rootsFound = 0;
-    error.code = TraceColumnsAndRows(XyZeroSet(*expression), grid, canvas, rootsFound);
+    // The mirror branch is traced and joined like the first.
+    for (bool negativeBranch : {false, true}) {
+        if (negativeBranch && !HasMirrorBranch(formula)) break;
+        if ((error.code = TraceBranch(*expression, negativeBranch, canvas)) != 0) return error;
+    }
     return error;
 }
 

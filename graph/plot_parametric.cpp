@@ -6,6 +6,9 @@ namespace nv::graph {
 namespace {
 
 constexpr float kTStep = 0.005f;
+// Both tables are kept whole, so a t range wider than 25 000 takes a wider step rather than
+// ever more memory.
+constexpr double kMaxTSamples = 5'000'000;
 // The implicit halves cost a root search per t, so t takes fewer, evenly spread values.
 constexpr int kImplicitTDivisions = 1000;
 constexpr int kSearchDivisions = 150;
@@ -14,12 +17,13 @@ constexpr int kSearchDivisions = 150;
 // rnd draws from `seedBase` on, so the two halves do not repeat each other's numbers.
 int TabulateInT(const Expression& expression, const GraphBounds& b, uint64_t seedBase,
                 std::vector<float>& values, std::vector<uint8_t>& valid) {
-    const int64_t count = StepCount(b.tMin, b.tMax, kTStep);
+    const float step = StepWithin(b.tMin, b.tMax, kTStep, kMaxTSamples);
+    const int64_t count = StepCount(b.tMin, b.tMax, step);
     values.assign(size_t(count), 0.0f);
     valid.assign(size_t(count), 0);
     Variables vars;
     for (int64_t i = 0; i < count; ++i) {
-        vars.t = StepValue(b.tMin, kTStep, i);
+        vars.t = StepValue(b.tMin, step, i);
         vars.rndSeed = RndSeedFor(seedBase + uint64_t(i));
         const Evaluation e = expression.Evaluate(vars);
         if (IsFatalFormulaError(e.formulaError)) return e.formulaError;

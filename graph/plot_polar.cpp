@@ -9,6 +9,8 @@ namespace nv::graph {
 namespace {
 
 constexpr float kAngleStep = 0.1f;
+// Beyond 1 389 turns a wider angle step: more turns of a curve add nothing a canvas can show.
+constexpr double kMaxAngleSamples = 5'000'000;
 // The implicit trace starts coarse; when it finds little it runs again finer.
 constexpr float kCoarseAngleStep = 72.0f / 37.0f;
 constexpr int kCoarseRDivisions = 20;
@@ -49,9 +51,10 @@ SamplingError SamplePolar(const PreparedFormula& formula, PlotCanvas& canvas) {
 
     const GraphBounds& b = canvas.Bounds();
     Variables vars;
-    const int64_t count = StepCount(b.thetaMin, b.thetaMax, kAngleStep);
+    const float step = StepWithin(b.thetaMin, b.thetaMax, kAngleStep, kMaxAngleSamples);
+    const int64_t count = StepCount(b.thetaMin, b.thetaMax, step);
     for (int64_t i = 0; i < count; ++i) {
-        vars.s = Radians(StepValue(b.thetaMin, kAngleStep, i));
+        vars.s = Radians(StepValue(b.thetaMin, step, i));
         vars.rndSeed = RndSeedFor(uint64_t(i));  // rnd gives a fresh number at every sample
         const Evaluation e = expression->Evaluate(vars);
         if (IsFatalFormulaError(e.formulaError)) {

@@ -1,5 +1,7 @@
 #pragma once
 // What a plot is drawn with besides its formula: the variable bounds and the option boxes.
+#include <cmath>
+
 #include "graph/formula_errors.h"  // kBoundsError, for bounds that are not ordered
 
 namespace nv::graph {
@@ -25,6 +27,14 @@ struct GraphOptions {
 inline bool BoundsAreOrdered(const GraphBounds& b) {
     return b.xMin < b.xMax && b.yMin < b.yMax && b.tMin < b.tMax && b.thetaMin < b.thetaMax &&
            b.rMin < b.rMax;
+}
+
+// Every range's width is a number single precision holds (from -3e38 to 3e38 it is not), so
+// that steps taken across it stay finite.
+inline bool RangeWidthsAreFinite(const GraphBounds& b) {
+    const auto finite = [](float width) { return std::isfinite(width); };
+    return finite(b.xMax - b.xMin) && finite(b.yMax - b.yMin) && finite(b.tMax - b.tMin) &&
+           finite(b.thetaMax - b.thetaMin) && finite(b.rMax - b.rMin);
 }
 
 }  // namespace nv::graph

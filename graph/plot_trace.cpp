@@ -1,5 +1,6 @@
 #include "graph/plot_trace.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "graph/root_search.h"
@@ -15,28 +16,51 @@ std::optional<Expression> TokenizeForPlot(std::string_view bareExpression, Sampl
     return expression;
 }
 
-void RootJoiner::NextColumn(const std::vector<Point>& roots) {
-    if (roots.empty()) {
-        previous_.clear();
-        return;
+void RootJoiner::NextColumn(const std::vector<ColumnRoot>& roots) {
+    // Both columns' roots in one order along the searched variable (each column is in order
+    // already): a pair with no other root between them stands next to each other here.
+    struct Entry {
+        float position;
+        bool current;
+        size_t index;
+    };
+    std::vector<Entry> merged;
+    merged.reserve(previous_.size() + roots.size());
+    for (size_t i = 0; i < previous_.size(); ++i) merged.push_back({previous_[i].position, false, i});
+    for (size_t j = 0; j < roots.size(); ++j) merged.push_back({roots[j].position, true, j});
+    std::stable_sort(merged.begin(), merged.end(),
+                     [](const Entry& a, const Entry& b) { return a.position < b.position; });
+
+    struct Pair {
+        double distance;
+        size_t from;  // in previous_
+        size_t to;    // in roots
+    };
+    std::vector<Pair> pairs;
+    for (size_t k = 0; k + 1 < merged.size(); ++k) {
+        if (merged[k].current == merged[k + 1].current) continue;
+        const size_t from = merged[k].current ? merged[k + 1].index : merged[k].index;
+        const size_t to = merged[k].current ? merged[k].index : merged[k + 1].index;
+        const ColumnRoot& a = previous_[from];
+        const ColumnRoot& b = roots[to];
+        // A root where the curve only touches the line, or two crossed opposite ways, are
+        // not one stretch of the curve.
+        if (!a.drawn || !b.drawn || a.side == 0 || a.side != b.side) continue;
+        pairs.push_back({std::hypot(double(b.pixel.x - a.pixel.x), double(b.pixel.y - a.pixel.y)),
+                         from, to});
     }
-    if (roots.size() == previous_.size()) {
-        for (size_t i = 0; i < roots.size(); ++i) canvas_.JoinPoints(previous_[i], roots[i]);
-    } else if (!previous_.empty()) {
-        for (const Point& root : roots) {
-            const Point* nearest = &previous_.front();
-            double best = 32767;
-            for (const Point& candidate : previous_) {
-                const double distance = std::hypot(candidate.x - root.x, candidate.y - root.y);
-                if (distance < best) {
-                    best = distance;
-                    nearest = &candidate;
-                }
-            }
-            canvas_.JoinPoints(*nearest, root);
-        }
-    } else {
-        for (const Point& root : roots) canvas_.JoinPoints(root, root);
+    std::stable_sort(pairs.begin(), pairs.end(),
+                     [](const Pair& a, const Pair& b) { return a.distance < b.distance; });
+    std::vector<bool> fromTaken(previous_.size(), false);
+    std::vector<bool> toTaken(roots.size(), false);
+    for (const Pair& pair : pairs) {
+        if (fromTaken[pair.from] || toTaken[pair.to]) continue;
+        fromTaken[pair.from] = true;
+        toTaken[pair.to] = true;
+        canvas_.JoinPoints(previous_[pair.from].pixel, roots[pair.to].pixel);
+    }
+    for (size_t j = 0; j < roots.size(); ++j) {
+        if (!toTaken[j] && roots[j].drawn) canvas_.JoinPoints(roots[j].pixel, roots[j].pixel);
     }
     previous_ = roots;
 }
@@ -100,7 +124,8 @@ int TraceOneWay(const ZeroSet& set, const TraceGrid& grid, const SampleGrid& sam
 
     RootJoiner joiner(canvas);
     std::vector<float> roots;
-    std::vector<Point> pixels;
+    std::vector<int8_t> sides;
+    std::vector<ColumnRoot> column;
     for (int64_t i = 0; i < runCount; ++i) {
         const float fixed = StepValue(runMin, runStep, i);
         const auto evaluate = [&](float moving) {
@@ -110,26 +135,39 @@ int TraceOneWay(const ZeroSet& set, const TraceGrid& grid, const SampleGrid& sam
             if (!samples.Kept()) return evaluate(StepValue(searchMin, searchStep, j));
             return alongV ? samples.At(i, j) : samples.At(j, i);
         };
-        if (int error = FindRootsInSamples(searchCount, searchMin, searchStep, sample, evaluate, roots)) {
+        if (int error = FindRootsInSamples(searchCount, searchMin, searchStep, sample, evaluate,
+                                           roots, &sides)) {
             return error;
         }
-        pixels.clear();
-        for (float root : roots) {
+        column.clear();
+        for (size_t k = 0; k < roots.size(); ++k) {
             float x = 0;
             float y = 0;
-            const bool drawn = alongV ? set.ToWorld(fixed, root, x, y) : set.ToWorld(root, fixed, x, y);
-            if (drawn) pixels.push_back(canvas.Map(x, y));
+            ColumnRoot root{roots[k], sides[k]};
+            root.drawn = alongV ? set.ToWorld(fixed, roots[k], x, y) : set.ToWorld(roots[k], fixed, x, y);
+            if (root.drawn) {
+                root.pixel = canvas.Map(x, y);
+                ++rootsFound;
+            }
+            column.push_back(root);
         }
-        rootsFound += int(pixels.size());
-        joiner.NextColumn(pixels);
+        joiner.NextColumn(column);
     }
     return 0;
 }
 
 }  // namespace
 
-int TraceColumnsAndRows(const ZeroSet& set, const TraceGrid& grid, PlotCanvas& canvas,
+int TraceColumnsAndRows(const ZeroSet& set, const TraceGrid& wanted, PlotCanvas& canvas,
                         int& rootsFound) {
+    // However wide a range, the grid keeps to the points the sample grid can hold: a wider
+    // range (an angle over millions of turns) is traced whole with wider steps, and soon.
+    constexpr double kMaxTracePoints = double(SampleGrid::kMaxPoints);
+    TraceGrid grid = wanted;
+    grid.vStep = StepWithin(grid.vMin, grid.vMax, grid.vStep, kMaxTracePoints / 2);
+    const double vCount = double(StepCount(grid.vMin, grid.vMax, grid.vStep));
+    grid.uStep = StepWithin(grid.uMin, grid.uMax, grid.uStep,
+                            std::max(2.0, kMaxTracePoints / std::max(vCount, 1.0)));
     SampleGrid samples;
     if (int error = samples.Fill(set, grid)) return error;
     if (int error = TraceOneWay(set, grid, samples, true, canvas, rootsFound)) return error;

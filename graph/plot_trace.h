@@ -2,6 +2,7 @@
 // Tracing the zero set of an expression in two variables (u, v) column by column and row by
 // row, joining the roots of neighbouring columns into lines. The implicit xy plot and the
 // implicit polar plot both use it, with different variables and mappings.
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,7 @@ namespace nv::graph {
 // What ends a plot early: a fatal formula code, and the character a tokenizer refused.
 struct SamplingError {
     int code = 0;
-    char offendingChar = 0;
+    std::string offendingChar;
 };
 
 // Tokenizes an expression to be sampled; on failure `error` gets the code and the character.
@@ -34,16 +35,30 @@ struct TraceGrid {
     float vMin, vMax, vStep;
 };
 
-// Joins each column's roots to those of the previous column: root i to root i when the counts
-// agree, otherwise each root to the nearest previous one; an empty column breaks the line.
+// A root of one column (or row): where it lies along the searched variable (a column's roots
+// come in that order), which way the value crosses it there (+1 rising, -1 falling, 0 not
+// known), and its pixel when it is drawn.
+struct ColumnRoot {
+    float position;
+    int8_t side = 0;
+    bool drawn = true;
+    Point pixel{};
+};
+
+// Joins each column's roots to those of the previous column, one to one, the pairs closest in
+// pixels first; but only pairs the curve can join between neighbouring columns: both roots are
+// crossed the same way, and no other root of either column lies between them. So where a branch
+// ends in one column while another begins in the next, neither is joined to the other. Roots
+// not drawn (outside the canvas) only stand in the way. A root left without a partner is drawn
+// as a dot; an empty column breaks every line.
 class RootJoiner {
 public:
     explicit RootJoiner(PlotCanvas& canvas) : canvas_(canvas) {}
-    void NextColumn(const std::vector<Point>& roots);
+    void NextColumn(const std::vector<ColumnRoot>& roots);
 
 private:
     PlotCanvas& canvas_;
-    std::vector<Point> previous_;
+    std::vector<ColumnRoot> previous_;
 };
 
 // First u runs over the grid and the roots in v are found and joined, then v runs and the

@@ -4,7 +4,8 @@
 
 namespace nv::graph {
 
-void ShowFormulaError(WindowSystem& windows, WindowId owner, int code, char offendingChar) {
+void ShowFormulaError(WindowSystem& windows, WindowId owner, int code,
+                      std::string_view offendingChar) {
     if (windows.IsMinimised(owner))
         windows.Restore(owner);
     else

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "graph/formula_errors.h"
+#include "platform/utf8.h"
 
 namespace nv::graph {
 namespace {
@@ -58,10 +59,14 @@ int FindPairs(TokenizedExpression& out, ParenGroup& group) {
 
 TokenizedExpression TokenizeExpression(std::string_view formulaText) {
     TokenizedExpression out;
-    for (char c : formulaText) {
-        if (!Accepted(c)) {
+    for (size_t i = 0; i < formulaText.size(); ++i) {
+        if (!Accepted(formulaText[i])) {
             out.error = kBadCharacterError;
-            out.offendingChar = c;
+            const Utf8Char c = DecodeUtf8(formulaText, i);
+            const std::string_view bytes = formulaText.substr(i, c.length);
+            // A byte that starts no character stands alone.
+            const bool character = c.code != kReplacementCharacter || bytes == "\uFFFD";
+            out.offendingChar = std::string(character ? bytes : formulaText.substr(i, 1));
             return out;
         }
     }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 
 #include "platform/utf8.h"
 
@@ -111,6 +112,23 @@ std::string ToCp932(std::string_view utf8) {
         rest.remove_prefix(DecodeUtf8(rest, 0).length);
     }
     return out;
+}
+
+std::string FirstCharacterCp932Lacks(std::string_view utf8) {
+    Converter& converter = ToCp932Converter();
+    if (!converter.Valid()) return {};
+    // Look-alikes are replaced one for one by characters CP932 has, so what fails is one of the
+    // text's own characters.
+    const std::string prepared = ReplaceLookAlikes(utf8);
+    std::string_view rest = prepared;
+    std::string converted;
+    if (converter.Convert(rest, converted)) return {};
+    const Utf8Char c = DecodeUtf8(rest, 0);
+    if (c.code != kReplacementCharacter || rest.substr(0, c.length) == "\uFFFD")
+        return std::string(rest.substr(0, c.length));
+    char code[8];
+    std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned char>(rest[0]));
+    return code;
 }
 
 std::string FromCp932(std::string_view cp932) {

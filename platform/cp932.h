@@ -10,6 +10,11 @@ namespace nv {
 std::string ToCp932(std::string_view utf8);
 std::string FromCp932(std::string_view cp932);
 
+// The first character of `utf8` that CP932 cannot hold (Hangul, emoji, €, ℵ; a look-alike of a
+// CP932 character holds), as it would be shown: itself, or "0xNN" for a byte that is no UTF-8.
+// Empty when every character fits.
+std::string FirstCharacterCp932Lacks(std::string_view utf8);
+
 // Length in bytes of the longest prefix of `cp932` not over `maxBytes` that does not split
 // a double-byte character.
 size_t Cp932PrefixLength(std::string_view cp932, size_t maxBytes);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QProcess>
 #include <QStandardPaths>
@@ -170,10 +171,33 @@ std::string ExecutableFolder() {
     return WithTrailingSlash(executable.parent_path().string());
 }
 
+namespace {
+
+// xdg-open hands the file to its application and ends; when no application takes the file it
+// ends at once with an error. Waiting a moment for that end lets the program say so. An opener
+// still running after the moment is showing the file (without a desktop, xdg-open runs the
+// viewer itself) and is left to run.
+bool OpenWithXdgOpen(const QString& opener, const std::string& path) {
+    auto* process = new QProcess(QCoreApplication::instance());
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    process->start(opener, {QString::fromStdString(path)});
+    if (!process->waitForStarted()) {
+        process->deleteLater();
+        return false;
+    }
+    constexpr int kVerdictMs = 1500;
+    if (!process->waitForFinished(kVerdictMs)) return true;
+    return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+}
+
+}  // namespace
+
 bool ShellOpen(const std::string& path) {
     if (!FileExists(path)) return false;
     QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (!opener.isEmpty()) return Launch(opener, {path});
+    if (!opener.isEmpty()) return Scripted() ? Launch(opener, {path}) : OpenWithXdgOpen(opener, path);
     if (Scripted()) return Launch(QStringLiteral("desktop-default"), {path});
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }

@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <cstdlib>
 #include <memory>
 #include <xcb/xcb.h>
@@ -13,7 +15,6 @@
 namespace nv {
 
 namespace {
-
 Mode gMode = Mode::Scripted;
 
 // Qt aborts the process when its X platform cannot connect; asking the server first lets the
@@ -30,10 +31,22 @@ XcbConnection ProbeXDisplay() {
     return connection;
 }
 
+// Qt's own texts (the file, colour and font dialogs, a box's standard buttons) in Japanese,
+// as every other text of the program is. Debian ships them in qt6-translations-l10n; without
+// that package they stay English.
+std::unique_ptr<QTranslator> InstallJapaneseQtTexts() {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral("qtbase_ja"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return nullptr;
+    QCoreApplication::installTranslator(translator.get());
+    return translator;
+}
 }  // namespace
 
 struct PlatformRuntime::Impl {
     std::unique_ptr<QApplication> application;
+    std::unique_ptr<QTranslator> qtTexts;
     std::unique_ptr<EndSignals> endSignals;
 };
 
@@ -55,6 +68,7 @@ PlatformRuntime::PlatformRuntime(Mode mode, int& argc, char** argv)
     // A steady caret: a blinking one would wake the idle program twice a second to repaint.
     QApplication::setCursorFlashTime(0);
     InstallFontSubstitutions();
+    impl_->qtTexts = InstallJapaneseQtTexts();
     if (mode == Mode::Live) {
         impl_->endSignals = std::make_unique<EndSignals>();
         ArmDisplayLostExit();
@@ -65,6 +79,7 @@ PlatformRuntime::~PlatformRuntime() {
     DisarmDisplayLostExit();
     impl_->endSignals.reset();
     ReleaseTextResources();
+    impl_->qtTexts.reset();
     impl_->application.reset();
 }
 

@@ -35,6 +35,14 @@ void WindowSystem::Impl::InputMethodChanged(WindowEntry& edit, bool preeditShown
 
 bool WindowSystem::Impl::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const WindowEntry* owner = Find(OwnerOf(widget));
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && owner && owner->returnCode) {
+            RaiseCode(owner->returnCode);
+            return true;
+        }
+    }
     auto it = widget ? byWidget.find(widget) : byWidget.end();
     if (it == byWidget.end()) return false;
     WindowEntry* edit = Find(it->second);
@@ -93,10 +101,29 @@ WindowId WindowSystem::CreateComboBox(WindowId parent, Rect rect, int changeCode
                                                      changeCode, &QComboBox::currentIndexChanged);
     if (auto* box = qobject_cast<QComboBox*>(impl_->WidgetOf(id))) {
         box->setEditable(editable);
-        // Typed text is the program's to keep: Enter must not append it to the list.
-        if (editable) box->setInsertPolicy(QComboBox::NoInsert);
+        if (editable) {
+            // Typed text is the program's to keep: Enter must not append it to the list, and
+            // typing "y=x" must not turn into a listed "y=x^2" by completion.
+            box->setInsertPolicy(QComboBox::NoInsert);
+            box->setCompleter(nullptr);
+        }
     }
     return id;
+}
+
+void WindowSystem::SetReturnCode(WindowId control, int code) {
+    WindowEntry* entry = impl_->Find(control);
+    if (!entry) return;
+    QWidget* widget = entry->widget.get();
+    auto* box = qobject_cast<QComboBox*>(widget);
+    QLineEdit* line = box ? box->lineEdit() : qobject_cast<QLineEdit*>(widget);
+    if (!line) return;
+    // Watched rather than connected to returnPressed: a combo box passes the keys it gets on to
+    // its line edit by a direct call, past any filter, and an ignored Return a second time.
+    // Whichever of the two the key reaches first raises the code and keeps the key.
+    widget->installEventFilter(impl_.get());
+    line->installEventFilter(impl_.get());
+    entry->returnCode = code;
 }
 
 // ---- text, state, items -------------------------------------------------------------------------

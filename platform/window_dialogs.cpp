@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -8,6 +9,7 @@
 #include <QMessageBox>
 #include <algorithm>
 #include <iostream>
+#include <utility>
 
 #include "platform/file_filter.h"
 #include "platform/qt_bitmap.h"
@@ -17,6 +19,9 @@
 namespace nv {
 
 namespace {
+
+constexpr std::pair<QMessageBox::StandardButton, const char*> kMessageButtonCaptions[] = {
+    {QMessageBox::Yes, "はい"}, {QMessageBox::No, "いいえ"}, {QMessageBox::Ok, "OK"}};
 
 QMessageBox::Icon ToQtIcon(MessageIcon icon) {
     switch (icon) {
@@ -72,6 +77,9 @@ int WindowSystem::MessageBox(WindowId owner, const std::string& title, const std
     QMessageBox box(ToQtIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                     impl_->WidgetOf(owner));
+    // The program's own words on the buttons, whatever translations are installed.
+    for (const auto& [button, caption] : kMessageButtonCaptions)
+        if (QAbstractButton* shown = box.button(button)) shown->setText(QString::fromUtf8(caption));
     int result = box.exec();
     if (!yesNo) return kAnswerOk;
     return result == QMessageBox::Yes ? kAnswerYes : kAnswerNo;

@@ -25,6 +25,7 @@ struct WindowEntry {
     std::optional<int> closeCode;
     std::optional<int> resizeCode;
     std::optional<int> dropCode;
+    std::optional<int> returnCode;
     uint64_t stamp = 0;  // stacking among siblings: higher is above
     bool topmost = false;
     bool tool = false;  // a tool window: floats above the program's other top-level windows

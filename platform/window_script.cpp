@@ -20,7 +20,14 @@ void WindowSystem::Impl::ApplyStep(const ScriptStep& step) {
     case Kind::LeftUp: leftDown = false; break;
     case Kind::RightDown: rightDown = true; break;
     case Kind::RightUp: rightDown = false; break;
-    case Kind::KeyDown: keysDown.insert(step.key); break;
+    case Kind::KeyDown:
+        keysDown.insert(step.key);
+        // The focused control sees the key as well: Return there raises its code, unless it
+        // confirms an input-method conversion, as in Live mode.
+        if (const WindowEntry* focused = Find(focus);
+            step.key == vk::kReturn && focused && focused->returnCode && !focused->preedit)
+            RaiseCode(focused->returnCode);
+        break;
     case Kind::KeyUp:
         keysDown.erase(step.key);
         // A real release of Enter ends the press that confirmed a conversion, as in Live mode.

@@ -186,7 +186,8 @@ public:
     WindowId CreateButton(WindowId parent, Rect rect, const std::string& caption, int pressCode);
     WindowId CreateCheckBox(WindowId parent, Rect rect, const std::string& caption,
                             int toggleCode);
-    // An `editable` combo box also takes typed text (SetText and Text then work on that text).
+    // An `editable` combo box also takes typed text (SetText and Text then work on that text,
+    // exactly as typed: the box completes nothing from its list).
     WindowId CreateComboBox(WindowId parent, Rect rect, int changeCode, bool editable = false);
     // `face` is a program face name; size in points.
     void SetControlFont(WindowId control, const std::string& face, int points, bool bold = false);
@@ -212,6 +213,9 @@ public:
     void SetCloseCode(WindowId window, int code);   // the close is refused; `code` is raised
     void SetResizeCode(WindowId window, int code);  // raised after the size changed
     void SetDropCode(WindowId window, int code);    // raised when files are dropped
+    // Raised when Return is pressed in an edit or in an editable combo box (and the typed
+    // text is not a conversion the input method is confirming).
+    void SetReturnCode(WindowId control, int code);
     std::string DroppedFile() const;                // the first file of the last drop
     bool EventPending() const;
     // Runs pending event procedures. In Live mode waits at most `maxWaitMs` for an event when

@@ -163,6 +163,8 @@ FontSpec CaptionFont(std::string_view text, int width, int wanted) {
     return font;
 }
 
+constexpr int kCaptionOverhang = 3;
+
 // Paints one item with the left edge of its box at `left` (box width `width`) on `target`.
 void PaintItem(Bitmap& target, const ItemArt& art, int left, int width, int top, Colour text) {
     const int centre = left + width / 2;
@@ -171,9 +173,13 @@ void PaintItem(Bitmap& target, const ItemArt& art, int left, int width, int top,
     const int cell = twoLines ? 11 : 12;
     int y = twoLines ? top + 20 : top + 27;
     for (std::string_view line : art.captionLines) {
-        const FontSpec font = CaptionFont(line, width, cell);
+        // A caption may use the whole box the highlight covers (3 pixels beyond the hit range
+        // on either side); one that must still shrink keeps the others' baseline rather than
+        // their top, so that it does not stand higher than they do.
+        const FontSpec font = CaptionFont(line, width + 2 * kCaptionOverhang, cell);
         const Size extent = MeasureText(font, line);
-        DrawText(target, centre - extent.width / 2, y, font, line, text, 0, false);
+        DrawText(target, centre - extent.width / 2, y + cell - font.cellHeight, font, line, text,
+                 0, false);
         y += cell + 1;
     }
 }

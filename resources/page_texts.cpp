@@ -87,7 +87,7 @@ constexpr std::string_view kParametricHelp[] = {
     "・数学関数の式は括弧で括ります。",
     "変数は |ix|n と |iy|n と |it|n です。",
     "",
-    "x=φ(t),y=ψ(t)の形式の媒介変数表示で曲線を指定します。",
+    "x=|iφ|n(t),y=|iψ|n(t)の形式の媒介変数表示で曲線を指定します。",
     "(例1) はい線(Cycloid)を描く",
     "   |mx=2*(t-sin(t)),",
     "   |my=2*(1-cos(t))",

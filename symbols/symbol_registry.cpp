@@ -5,6 +5,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "platform/cp932.h"
 #include "platform/files.h"
 
 namespace nv {
@@ -78,6 +79,11 @@ std::optional<int> NewTextSymbol(SymbolRegistry& registry, std::string_view utf8
 std::optional<int> NewTextSymbol(SymbolRegistry& registry, const TextRenderInputs& inputs,
                                  uint8_t sourceKind, int16_t sourceItem) {
     if (inputs.text.empty()) return std::nullopt;
+    // Stored, such a character would become "?" without a word.
+    if (const std::string lacking = FirstCharacterCp932Lacks(inputs.text); !lacking.empty()) {
+        Complain(registry, kUnusableCharacterTitle, std::string(kUnusableCharacterText) + lacking);
+        return std::nullopt;
+    }
     if (!CheckIndexAvailable(registry)) return std::nullopt;
     std::optional<TextSymbol> symbol;
     try {

@@ -36,6 +36,9 @@ inline constexpr int kMaxSymbolIndex = 32767;  // indices are 16-bit
 inline constexpr std::string_view kHeapErrorTitle = "HEAP ERROR";
 inline constexpr std::string_view kHeapErrorText = "合成記号を作成する事が出来ません。";
 inline constexpr std::string_view kIndicesUsedUpTitle = "記号ウィンドウの作成";
+// A text with a character the symbol's record (CP932) cannot hold: the text followed by it.
+inline constexpr std::string_view kUnusableCharacterTitle = "記号ウィンドウの作成";
+inline constexpr std::string_view kUnusableCharacterText = "この文字は使えません: ";
 inline constexpr std::string_view kIndicesUsedUpText =
     "記号ウィンドウの番号を使い切りました。これ以上記号ウィンドウを作成できません。"
     "プログラムを起動し直して下さい。";
@@ -87,8 +90,9 @@ void ReportAllocationFailure(SymbolRegistry& registry);
 
 // Enter in the input box / the green arrow: a text symbol with the defaults ("Times New Roman",
 // 22, the default colours) shown at (224, 88) in the main window's client area. Answers the new
-// index, or nullopt when nothing was made (empty or blank text; no index left: beep + message;
-// allocation failure: beep + "HEAP ERROR" message, registry unchanged).
+// index, or nullopt when nothing was made (empty or blank text; a character CP932 cannot hold:
+// beep + message naming it; no index left: beep + message; allocation failure: beep +
+// "HEAP ERROR" message, registry unchanged).
 std::optional<int> NewTextSymbol(SymbolRegistry& registry, std::string_view utf8Text);
 // The same with inputs set by a palette or the font and colour commands.
 std::optional<int> NewTextSymbol(SymbolRegistry& registry, const TextRenderInputs& inputs,

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "app/menu_bar.h"
 #include "app/text_page.h"
@@ -45,6 +47,29 @@ TEST(MenuBarPicture, EveryItemIsDrawnInsideItsOwnBox) {
             }
         }
     }
+}
+
+// The first and last rows of a one-line caption's ink (below the icon) in the item's box.
+std::pair<int, int> CaptionRows(const Bitmap& strip, int item) {
+    const MenuItemRange& r = MenuItemRanges()[item];
+    int first = r.bottom, last = r.top;
+    for (int y = r.top + 26; y <= r.bottom; ++y)
+        for (int x = r.x1 - 3; x <= r.x2 + 3; ++x)
+            if (strip.Pixel(x, y) != kMenuBarBlue) {
+                first = std::min(first, y);
+                last = std::max(last, y);
+            }
+    return {first, last};
+}
+
+// ヘルプ is the widest caption for its hit range; it may use the whole highlighted box and
+// keeps the others' size and baseline rather than shrinking and standing higher.
+TEST(MenuBarPicture, NarrowItemsCaptionStandsLikeTheOthers) {
+    const Bitmap strip = PaintMenuBar();
+    const auto [graphTop, graphBottom] = CaptionRows(strip, 9);   // グラフ
+    const auto [helpTop, helpBottom] = CaptionRows(strip, 11);    // ヘルプ
+    EXPECT_EQ(helpTop, graphTop);
+    EXPECT_GE(helpBottom, graphBottom - 1);
 }
 
 class MenuBarScenario : public AppScenario {
@@ -105,7 +130,7 @@ TEST_F(MenuBarScenario, ClickBetweenItemsOnlyActivatesTheMainWindow) {
     EXPECT_EQ(Ws().Surface(app->windows.menuBar), before);
 }
 
-TEST_F(MenuBarScenario, FirstItemShowsTheOperationSummaryOnce) {
+TEST_F(MenuBarScenario, FirstItemShowsTheOperationSummaryFromItsTop) {
     const Point item0 = At(app->windows.menuBar, 30, 50);
     ASSERT_TRUE(Run(ClickThenLeave(item0)));
     EXPECT_EQ(app->page.pageKind, 1);
@@ -113,10 +138,14 @@ TEST_F(MenuBarScenario, FirstItemShowsTheOperationSummaryOnce) {
     const Bitmap& summary = app->pictures.operationSummary;
     EXPECT_EQ(app->page.renderedHeight, summary.Height());
     EXPECT_EQ(app->page.pageBitmap.Crop({0, 0, summary.Width(), summary.Height()}), summary);
-    // A second click leaves the page as it is (here: scrolled).
+    // A second click draws nothing anew, but a scrolled page comes back to its top.
     app->page.pageScroll = 7;
+    app->page.pageBitmap.FillRect({0, summary.Height(), 4, 4}, 0x0000FF);  // not redrawn
     ASSERT_TRUE(Run(ClickThenLeave(item0)));
-    EXPECT_EQ(app->page.pageScroll, 7);
+    EXPECT_EQ(app->page.pageScroll, 0);
+    EXPECT_EQ(app->page.pageBitmap.Pixel(0, summary.Height()), 0x0000FFu);
+    EXPECT_EQ(Ws().ReadPixel(app->windows.panel, app->page.pageLeft, app->page.pageTop),
+              summary.Pixel(0, 0));
 }
 
 TEST_F(MenuBarScenario, DeleteAllAsksOnlyWhenSymbolsExist) {

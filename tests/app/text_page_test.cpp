@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,30 @@ TEST_F(TextPage, DragScrollingStopsAtBothEndsAndTurnsBackAtOnce) {
         EXPECT_EQ(Ws().ReadPixel(panel, app->page.pageLeft, app->page.pageTop),
                   Colour(c.scroll + 1))
             << c.what;
+    }
+}
+
+// Shrunk, scrolled to its end and enlarged again, the page does not stay scrolled past what it
+// needs: its top stays within reach.
+TEST_F(TextPage, AResizeBringsTheScrollBackWithinThePage) {
+    const WindowId main = app->windows.main;
+    const WindowId panel = app->windows.panel;
+    const Rect client = Ws().ClientRect(main);
+    for (int length : {500, 900}) {
+        SCOPED_TRACE(length);
+        ASSERT_TRUE(Run({Resize(main, client.width, 420)}));
+        FillNumberedPage(*app, length);
+        ASSERT_TRUE(Run(LeftDrag(At(panel, 100, 150), {At(panel, 100, -2000)})));
+        ASSERT_EQ(app->page.pageScroll, length - app->page.pageHeight);
+
+        ASSERT_TRUE(Run({Resize(main, client.width, 760)}));
+        const int expected = std::max(0, length - app->page.pageHeight);
+        EXPECT_EQ(app->page.pageScroll, expected);
+        EXPECT_EQ(Ws().ReadPixel(panel, app->page.pageLeft, app->page.pageTop), Colour(expected + 1));
+        // And dragging takes the page back to its top.
+        ASSERT_TRUE(Run(LeftDrag(At(panel, 100, 100), {At(panel, 100, 2000)})));
+        EXPECT_EQ(app->page.pageScroll, 0);
+        EXPECT_EQ(Ws().ReadPixel(panel, app->page.pageLeft, app->page.pageTop), Colour(1));
     }
 }
 

@@ -1,6 +1,9 @@
 // `notavista eval`: values and errors of the graph evaluator, as a script sees them.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "tests/cli/cli_run.h"
 
 namespace nv::test {
@@ -26,6 +29,8 @@ TEST_F(EvalCommand, PrintsTheValue) {
         {{"x*y+t-r/s", "x=2", "y=3", "t=1", "r=4", "s=2"}, "5\n"},
         {{"x+1", "x=1", "x=2.5"}, "3.5\n"},  // the last assignment wins
         {{"asin(1)"}, "1.57079506\n"},     // π/2 with π = 3.14159, in single precision
+        {{"0*(0-1)"}, "0\n"},              // negative zero is zero
+        {{"x/(0-2)", "x=0"}, "0\n"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args{"eval"};
@@ -61,11 +66,17 @@ TEST_F(EvalCommand, FormulaErrorsGiveCodeAndMessage) {
     }
 }
 
-// A character outside ASCII is named by its byte code, so the message stays UTF-8.
-TEST_F(EvalCommand, ForeignCharacterMessageStaysReadable) {
-    const CliRun run = RunNotavista({"eval", "π"}, folder.Path());
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, "error -1: 使用出来ない文字  0xCF  が含まれています。\n");
+// A refused character is named as it is (a space as a space, π as π); only a byte that is no
+// character is named by its code, so the message stays UTF-8.
+TEST_F(EvalCommand, RefusedCharacterIsNamedAsItIs) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"π", "π"}, {"x + 1", " "}, {"x\xFF", "0xFF"}};
+    for (const auto& [expression, named] : cases) {
+        const CliRun run = RunNotavista({"eval", expression}, folder.Path());
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err,
+                  std::string("error -1: 使用出来ない文字  ") + named + "  が含まれています。\n");
+    }
 }
 
 }  // namespace

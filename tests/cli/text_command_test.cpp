@@ -166,6 +166,7 @@ TEST_F(TextCommand, FailuresGiveOneLineAndNoFiles) {
     const Case cases[] = {
         {{"text", "   ", "-o", folder / "blank.png"}, "文字が何も描かれません"},
         {{"text", "x", "-o", folder / "no/such/folder/x.png"}, "画像ファイルを書き込めません"},
+        {{"text", "5€", "-o", folder / "blank.png"}, "この文字は使えません: €"},
     };
     for (const Case& c : cases) {
         const CliRun run = RunNotavista(c.args, folder.Path());

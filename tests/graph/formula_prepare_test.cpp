@@ -136,7 +136,7 @@ TEST(PrepareFormula, LeavesParenthesisFaultsToTheTokenizer) {
 
 TEST(TokenizeExpression, KeepsTheOffendingCharacter) {
     TokenizedExpression t = TokenizeExpression("x+1=2");
-    EXPECT_EQ(t.offendingChar, '=');
+    EXPECT_EQ(t.offendingChar, "=");
     EXPECT_EQ(FormulaErrorMessage(t.error, t.offendingChar),
               "使用出来ない文字  =  が含まれています。");
 }
@@ -191,7 +191,26 @@ TEST(FormulaErrorMessage, GivesTheProgramsTexts) {
     EXPECT_EQ(FormulaErrorMessage(25), "log");
     EXPECT_EQ(FormulaErrorMessage(5), "数式の指定に誤りがあります");
     EXPECT_EQ(FormulaErrorMessage(21), "tanの引数の値の絶対値は π/2 以下でなければなりません。");
-    EXPECT_EQ(FormulaErrorMessage(-1, '\x81'), "使用出来ない文字  0x81  が含まれています。");
+}
+
+// The refused character is named as it is: a space as a space, a letter of any script as
+// itself; only a byte that is no character (or a control character) by its code.
+TEST(FormulaErrorMessage, NamesTheRefusedCharacterItself) {
+    struct Case {
+        const char* expression;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"x + 1", " "}, {"2*π", "π"}, {"x+あ", "あ"}, {"X", "X"},
+        {"x\x81", "0x81"}, {"x\xE3\x81", "0xE3"}, {"x\t1", "0x09"},
+    };
+    for (const Case& c : cases) {
+        const Expression e = Expression::Tokenize(c.expression);
+        ASSERT_EQ(e.TokenizeError(), -1) << c.expression;
+        EXPECT_EQ(FormulaErrorMessage(-1, e.OffendingChar()),
+                  std::string("使用出来ない文字  ") + c.named + "  が含まれています。")
+            << c.expression;
+    }
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ TEST(ShowFormulaError, BeepsAndShowsTheMessageOverTheGraphWindow) {
     windows.Show(graphWindow);
     windows.Minimise(graphWindow);
 
-    ShowFormulaError(windows, graphWindow, -1, '=');
+    ShowFormulaError(windows, graphWindow, -1, "=");
 
     EXPECT_FALSE(windows.IsMinimised(graphWindow));
     EXPECT_EQ(windows.BeepCount(), 1);

@@ -143,6 +143,10 @@ TEST(GraphFields, BoundsAreShownWithTwoDecimals) {
     EXPECT_EQ(FormatBound(2.5f, false), "2.50");
     EXPECT_EQ(FormatBound(-360, true), "-360.00");
     EXPECT_EQ(FormatBound(1000, true), "1000.00");
+    // A bound wider than the pattern keeps its leading digits, so the field reads it back.
+    EXPECT_EQ(FormatBound(-2000, false), "-2000.00");
+    EXPECT_EQ(FormatBound(123456, true), "123456.00");
+    EXPECT_EQ(ParseBound(FormatBound(1e38f, false)), 1e38f);
 }
 
 }  // namespace

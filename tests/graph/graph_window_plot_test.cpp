@@ -57,6 +57,37 @@ TEST_F(GraphWindowTest, FirstPlotMakesAGraphSymbolAndBindsTheWindow) {
     EXPECT_EQ(element->bounds, GraphBounds{});
 }
 
+// After a plot the box holds the plotted formula; what is typed next is plotted as typed, by
+// 実　行 or by Return in the box.
+TEST_F(GraphWindowTest, PlotsExactlyTheTypedFormulaByButtonOrReturn) {
+    Open();
+    Plot("y=x^2");
+    EXPECT_EQ(ws.Text(Form().formula), "y=x^2");
+    EXPECT_EQ(ws.FocusWindow(), Form().formula);
+    Run({Type(Form().formula, "y=x"), test::Key(ScriptStep::Kind::KeyDown, vk::kReturn),
+         test::Key(ScriptStep::Kind::KeyUp, vk::kReturn)});
+    EXPECT_EQ(ws.Text(Form().formula), "y=x");
+    std::optional<GraphElement> element = ElementOf(kFirst);
+    ASSERT_TRUE(element);
+    EXPECT_EQ(element->formulas, (std::vector<std::string>{"y=x^2", "y=x"}));
+
+    Plot("y=x+1");
+    element = ElementOf(kFirst);
+    ASSERT_TRUE(element);
+    EXPECT_EQ(element->formulas, (std::vector<std::string>{"y=x^2", "y=x", "y=x+1"}));
+    EXPECT_EQ(ws.Text(Form().formula), "y=x+1");
+    EXPECT_EQ(ws.ComboCount(Form().formula), 3);
+}
+
+// A window manager's title bar over the menu bar would take the next click on グラフ.
+TEST_F(GraphWindowTest, OpensClearOfTheMainWindowsMenuBar) {
+    ws.Move(main, 40, 300);
+    Open();
+    const int menuBarBottom = ws.ClientRect(main).y + 80;
+    EXPECT_GE(ws.FrameRect(Form().window).y, menuBarBottom);
+    EXPECT_GE(ws.ClientRect(Form().window).y, menuBarBottom);
+}
+
 TEST_F(GraphWindowTest, LaterPlotsReplaceTheBoundPictureOrDrawOverIt) {
     Open();
     Plot("y=sin(x)");

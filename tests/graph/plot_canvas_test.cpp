@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "graph/plot_axes.h"
 #include "graph/plot_canvas.h"
 
@@ -94,6 +96,9 @@ TEST(TickValues, StartAtTheUpperBoundAndStepDown) {
     EXPECT_EQ(TickValues(0, 10, 20), (std::vector<float>{10}));
     EXPECT_EQ(TickValues(0, 10, 5), (std::vector<float>{10, 5, 0}));
     EXPECT_TRUE(TickValues(0, 10, 0).empty());
+    // Forty pixels of a range wider than a float holds: the upper bound's tick alone.
+    EXPECT_EQ(TickValues(-1e38f, 1e38f, std::numeric_limits<float>::infinity()),
+              (std::vector<float>{1e38f}));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <string>
 
 #include "graph/formula.h"
@@ -70,6 +72,100 @@ TEST(PlotGraph, DrawsClosedImplicitCurvesWithNothingInside) {
                 }
             }
         }
+    }
+}
+
+// The world point at the centre of pixel (column, row).
+std::pair<double, double> WorldOf(const PlotCanvas& canvas, int column, int row) {
+    const GraphBounds& b = canvas.Bounds();
+    return {(column - PlotCanvas::kMargin) / double(canvas.ScaleX()) + b.xMin,
+            (canvas.BaseRow() - row) / double(canvas.ScaleY()) + b.yMin};
+}
+
+// True when the zero set of `g` passes within `radius` pixels of pixel (column, row): `g`
+// changes sign (or is 0) somewhere on a quarter-pixel grid of the square around it.
+template <class G>
+bool CurveNear(const PlotCanvas& canvas, const G& g, int column, int row, double radius) {
+    const auto [x, y] = WorldOf(canvas, column, row);
+    const int steps = int(radius * 4);
+    bool positive = false, negative = false;
+    for (int i = -steps; i <= steps; ++i) {
+        for (int j = -steps; j <= steps; ++j) {
+            const double value = g(x + i / 4.0 / canvas.ScaleX(), y + j / 4.0 / canvas.ScaleY());
+            if (std::isnan(value)) continue;
+            if (value == 0) return true;
+            (value > 0 ? positive : negative) = true;
+            if (positive && negative) return true;
+        }
+    }
+    return false;
+}
+
+// Implicit curves with several branches and gaps between them: every pixel drawn lies on the
+// curve (no join crosses a gap, however the roots of neighbouring columns come and go), and
+// the curve is drawn wherever it crosses a pixel of the canvas.
+TEST(PlotGraph, JoinsImplicitCurvesOnlyAlongTheCurve) {
+    struct Case {
+        const char* formula;
+        std::function<double(double, double)> g;  // the curve is g(x, y) = 0
+        // False where parts of the curve are finer than the trace's grid, so that not every
+        // pixel the curve crosses can be drawn.
+        bool wholeCurve = true;
+    };
+    const Case cases[] = {
+        {"y^2=x^3-4*x", [](double x, double y) { return y * y - x * x * x + 4 * x; }},
+        // Towards the corners sin(x*y) folds the curve into hairpins narrower than a step.
+        {"sin(x)+cos(y)=sin(x*y)",
+         [](double x, double y) { return std::sin(x) + std::cos(y) - std::sin(x * y); }, false},
+        {"x^2-y^2=4", [](double x, double y) { return x * x - y * y - 4; }},
+        {"(x^2+y^2-9)*(x^2+y^2-64)=0",
+         [](double x, double y) { return (x * x + y * y - 9) * (x * x + y * y - 64); }},
+        {"x^3+y^3=3*4*x*y", [](double x, double y) { return x * x * x + y * y * y - 12 * x * y; }},
+        {"(ｘ-1)^2+(ｙ-2)^2=8^2",
+         [](double x, double y) { return (x - 1) * (x - 1) + (y - 2) * (y - 2) - 64; }},
+        // Polar: r^2 = 25 cos 2s is (x² + y²)² = 25 (x² - y²); the two circles r = 3 and r = 7.
+        {"r^2=25*cos(2*s)",
+         [](double x, double y) {
+             const double r2 = x * x + y * y;
+             return r2 * r2 - 25 * (x * x - y * y);
+         }},
+        {"(r-3)*(r-7)=0*s",
+         [](double x, double y) {
+             const double r = std::hypot(x, y);
+             return (r - 3) * (r - 7);
+         }},
+    };
+    constexpr double kOnCurve = 2.5;  // pixels: the line's own rounding and thinning
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
+        const PlotResult plot = Plot(c.formula);
+        ASSERT_EQ(plot.formulaError, 0);
+        const PlotCanvas canvas({}, 1000);
+        const auto inkAround = [&](int column, int row) {
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    if (plot.picture.Pixel(column + dx, row + dy) == kInk) return true;
+            return false;
+        };
+        int inked = 0;
+        std::vector<Point> offCurve, missing;
+        for (int row = 0; row < plot.picture.Height(); ++row) {
+            for (int column = 0; column < plot.picture.Width(); ++column) {
+                if (plot.picture.Pixel(column, row) == kInk) {
+                    ++inked;
+                    if (!CurveNear(canvas, c.g, column, row, kOnCurve)) offCurve.push_back({column, row});
+                }
+                // Where the curve crosses a pixel away from the edges, ink is close by.
+                const bool inner = row >= 10 && column >= 10 && row < plot.picture.Height() - 10 &&
+                                   column < plot.picture.Width() - 10;
+                if (c.wholeCurve && inner && CurveNear(canvas, c.g, column, row, 0.5) &&
+                    !inkAround(column, row))
+                    missing.push_back({column, row});
+            }
+        }
+        EXPECT_GT(inked, 100);
+        EXPECT_EQ(offCurve.size(), 0u) << "first at " << offCurve.front().x << "," << offCurve.front().y;
+        EXPECT_EQ(missing.size(), 0u) << "first at " << missing.front().x << "," << missing.front().y;
     }
 }
 
@@ -159,12 +255,19 @@ TEST(PlotGraph, TracesInverseHyperbolicsTowardsTheirDomainEdge) {
     EXPECT_TRUE(InkNear(atanh, {}, 0.99f, 1.3233f));
     EXPECT_EQ(InkInColumns(atanh, 0, PlotCanvas({}, 1000).Map(-1.1f, 0).x), 0);
 
-    // acosh has a mirror branch, searched with the negative branch at every scan position.
+    // acosh has a mirror branch, searched with the negative branch at every scan position and
+    // traced and joined like the first: a line, not dots.
     const PlotResult acosh = Plot("y*2=acosh(x)");
     ASSERT_EQ(acosh.formulaError, 0);
     EXPECT_TRUE(InkNear(acosh, {}, 5, 1.1462f));
     EXPECT_TRUE(InkNear(acosh, {}, 5, -1.1462f));
-    EXPECT_EQ(InkInColumns(acosh, 0, PlotCanvas({}, 1000).Map(0.9f, 0).x), 0);
+    const PlotCanvas canvas({}, 1000);
+    EXPECT_EQ(InkInColumns(acosh, 0, canvas.Map(0.9f, 0).x), 0);
+    const Point axis = canvas.Map(0, 0);
+    for (int column = canvas.Map(2, 0).x; column <= canvas.Map(9, 0).x; ++column) {
+        const Rect belowAxis{column, axis.y + 5, 1, acosh.picture.Height() - axis.y - 5};
+        EXPECT_GT(test::CountPixels(acosh.picture, belowAxis, kInk), 0) << column;
+    }
 }
 
 TEST(PlotGraph, RefusesBoundsThatAreNotOrdered) {
@@ -182,10 +285,66 @@ TEST(PlotGraph, RefusesBoundsThatAreNotOrdered) {
     EXPECT_EQ(Plot("y=x", notANumber).formulaError, -2);
 }
 
+TEST(PlotGraph, EveryFiniteRangeEndsWithAPictureOrTheRangeMessage) {
+    struct Case {
+        const char* name;
+        const char* formula;
+        GraphBounds bounds;
+        int formulaError;
+    };
+    const auto with = [](float GraphBounds::*lower, float GraphBounds::*upper, float lo, float hi) {
+        GraphBounds b;
+        b.*lower = lo;
+        b.*upper = hi;
+        return b;
+    };
+    using B = GraphBounds;
+    const Case cases[] = {
+        {"ticks over a y range wider than a float holds", "y=sin(x)",
+         with(&B::yMin, &B::yMax, -1e38f, 1e38f), 0},
+        {"an x range narrower than a pixel can be", "y=sin(x)", with(&B::xMin, &B::xMax, 0, 1e-45f),
+         kBoundsError},
+        {"an x range whose width overflows", "y=x", with(&B::xMin, &B::xMax, -3e38f, 3e38f),
+         kBoundsError},
+        {"a t range whose width overflows", "x=t,y=t", with(&B::tMin, &B::tMax, -3e38f, 3e38f),
+         kBoundsError},
+        {"millions of turns of a polar curve", "r=6*sin(3*s)",
+         with(&B::thetaMin, &B::thetaMax, -1e8f, 1e8f), 0},
+        {"millions of turns of a polar trace", "r^2=25*cos(2*s)",
+         with(&B::thetaMin, &B::thetaMax, -1e8f, 1e8f), 0},
+        {"a parametric t range of millions", "x=5*cos(t),y=5*sin(t)",
+         with(&B::tMin, &B::tMax, -1e7f, 1e7f), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PlotResult plot = Plot(c.formula, c.bounds, {true, true, false});
+        EXPECT_EQ(plot.formulaError, c.formulaError);
+        EXPECT_EQ(plot.picture.Empty(), c.formulaError != 0);
+    }
+    // The tallest canvas the screen allows, with the curve and the upper bound's tick label.
+    const PlotResult tall = Plot("y=sin(x)", cases[0].bounds, {true, true, false});
+    EXPECT_EQ(tall.picture.Height(), 1000);
+    const PlotResult circle = Plot("x=5*cos(t),y=5*sin(t)", cases[6].bounds);
+    EXPECT_TRUE(InkNear(circle, cases[6].bounds, 5, 0));
+    EXPECT_TRUE(InkNear(circle, cases[6].bounds, 0, -5));
+}
+
+// y = x over ±200 000 needs 400 million steps of 0.001: more than a plot takes, so the step
+// widens and the line runs from corner to corner.
+TEST(PlotGraph, PlotsAWideRangeWhole) {
+    GraphBounds bounds;
+    bounds.xMin = bounds.yMin = -200000;
+    bounds.xMax = bounds.yMax = 200000;
+    const PlotResult plot = Plot("y=1*x", bounds);
+    ASSERT_EQ(plot.formulaError, 0);
+    for (float x : {-199000.0f, -100000.0f, 0.0f, 100000.0f, 199000.0f})
+        EXPECT_TRUE(InkNear(plot, bounds, x, x)) << x;
+}
+
 TEST(PlotGraph, StructuralErrorsEndThePlot) {
     const PlotResult equals = Plot("y=x+1=2");
     EXPECT_EQ(equals.formulaError, -1);
-    EXPECT_EQ(equals.offendingChar, '=');
+    EXPECT_EQ(equals.offendingChar, "=");
     EXPECT_TRUE(equals.picture.Empty());
     EXPECT_EQ(Plot("y=x*").formulaError, 4);
     EXPECT_EQ(Plot("y=(x").formulaError, 2);  // from PrepareFormula's own checks or the tokenizer

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include "graph/root_search.h"
@@ -63,6 +65,23 @@ TEST(StepCount, CoversTheRangeWithoutDriftOrRunaway) {
     EXPECT_EQ(StepCount(1, 0, 0.1f), 0);
     EXPECT_EQ(StepCount(-1e30f, 1e30f, 0.001f), 50'000'000);
     EXPECT_FLOAT_EQ(StepValue(-10, 0.001f, 20000), 10.0f);
+    const float infinity = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(StepCount(infinity, infinity, 1), 0);  // no count at all, rather than a wild one
+}
+
+TEST(StepWithin, KeepsTheStepOfAnOrdinaryRangeAndWidensOneTooWideToSampleWhole) {
+    EXPECT_EQ(StepWithin(-10, 10, 0.001f), 0.001f);
+    EXPECT_EQ(StepWithin(-25000, 25000, 0.001f), 0.001f);
+    EXPECT_EQ(StepWithin(0, 100, 0.1f, 1001), 0.1f);
+    for (auto [lo, hi] : {std::pair{-200000.0f, 200000.0f}, {-1e38f, 1e38f}, {3.0f, 3.0e7f}}) {
+        SCOPED_TRACE(hi);
+        const float step = StepWithin(lo, hi, 0.001f);
+        const int64_t count = StepCount(lo, hi, step);
+        EXPECT_LE(count, 50'000'000);
+        EXPECT_GE(count, 49'999'000);
+        // The last sample reaches the far end of the range: nothing is cut off.
+        EXPECT_GE(double(StepValue(lo, step, count - 1)), double(hi) - double(step));
+    }
 }
 
 }  // namespace

@@ -63,6 +63,22 @@ TEST(Cp932, BadInputBecomesReplacementCharactersWithoutLosingTheRest) {
               "z");  // undefined single byte
 }
 
+TEST(Cp932, NamesTheFirstCharacterItLacks) {
+    struct Case {
+        std::string text;
+        std::string lacking;
+    };
+    const Case cases[] = {
+        {"x+1 ①Ⅰ㍉㌔鍼", ""},
+        {"〜−‖¬", ""},  // look-alikes of CP932 characters
+        {"aé€b", "é"},
+        {"中ℵ", "ℵ"},
+        {"ok\xFF\xFE", "0xFF"},  // a byte that is no UTF-8 at all
+        {"\uFFFD", "\uFFFD"},   // the replacement character is a character like any other
+    };
+    for (const Case& c : cases) EXPECT_EQ(FirstCharacterCp932Lacks(c.text), c.lacking) << c.text;
+}
+
 TEST(Cp932, PrefixNeverSplitsADoubleByteCharacter) {
     const std::string text =
         "a\x82\xA0"

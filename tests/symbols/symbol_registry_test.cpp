@@ -216,6 +216,35 @@ TEST_F(RegistryTest, TextWithoutInkMakesNoSymbol) {
     EXPECT_EQ(ws.BeepCount(), 0);
 }
 
+// CP932 would store such a character as "?": the text is refused, naming the character.
+TEST_F(RegistryTest, TextWithACharacterCp932LacksIsRefusedByName) {
+    struct Case {
+        const char* text;
+        const char* named;  // empty: accepted
+    };
+    const Case cases[] = {
+        {"한글", "한"}, {"x😀", "😀"}, {"€5", "€"}, {"ℵ0", "ℵ"},
+        {"〜①㍉鍼x", ""},  // look-alikes and the NEC characters are CP932's own
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const size_t messages = ws.Messages().size();
+        const int beeps = ws.BeepCount();
+        const int next = registry.nextSymbolIndex;
+        const std::optional<int> made = NewTextSymbol(registry, c.text);
+        if (*c.named == '\0') {
+            EXPECT_TRUE(made);
+            EXPECT_EQ(ws.BeepCount(), beeps);
+            continue;
+        }
+        EXPECT_FALSE(made);
+        EXPECT_EQ(registry.nextSymbolIndex, next);
+        EXPECT_EQ(ws.BeepCount(), beeps + 1);
+        ASSERT_EQ(ws.Messages().size(), messages + 1);
+        EXPECT_EQ(ws.Messages().back().text, std::string("この文字は使えません: ") + c.named);
+    }
+}
+
 TEST_F(RegistryTest, TablesGrowToTheLastIndexThenCreatingIsRefused) {
     const int beeps = ws.BeepCount();
     registry.nextSymbolIndex = kMaxSymbolIndex;
