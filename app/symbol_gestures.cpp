@@ -2,6 +2,7 @@
 
 #include "app/polling.h"
 #include "app/status_bar.h"
+#include "imageio/restore_stored_symbol.h"
 
 namespace nv {
 
@@ -20,6 +21,9 @@ ComposeHost ComposeHostOf(App& app) {
     host.inputStalled = [&app] { return InputStalled(*app.ws); };
     host.eventArrived = [&app] { return app.loop.eventRaised; };
     host.openPopupMenu = [&app](int symbol) { OpenSymbolPopupMenu(app, symbol); };
+    host.restoreSymbol = [&app](SymbolRecord stored) {
+        return RestoreStoredSymbol(app.symbols, std::move(stored));
+    };
     return host;
 }
 

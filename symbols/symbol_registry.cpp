@@ -94,9 +94,7 @@ std::optional<int> AddSymbol(SymbolRegistry& registry, SymbolRecord record, Bitm
     if (picture.Empty()) return std::nullopt;
     if (!CheckIndexAvailable(registry)) return std::nullopt;
     const int index = registry.nextSymbolIndex;
-    const int savedCount = registry.symbolWindowCount;
-    const int savedSerial = registry.symbolNameSerial;
-    const int savedCur = registry.curSym;
+    const RegistryMark before = MarkRegistry(registry);
     try {
         record.windowLeft = kNewSymbolX;
         record.windowTop = kNewSymbolY;
@@ -108,20 +106,30 @@ std::optional<int> AddSymbol(SymbolRegistry& registry, SymbolRecord record, Bitm
         FinishSymbol(registry, index, std::move(picture), sourceKind, sourceItem, composed);
         return index;
     } catch (const std::bad_alloc&) {
-        if (size_t(index) < registry.slots.size()) {
-            SymbolSlot& slot = registry.slots[size_t(index)];
-            ReleaseSlot(registry, slot);
-            slot = SymbolSlot();
-        }
-        registry.nextSymbolIndex = index;
-        registry.symbolNameSerial = savedSerial;
-        registry.curSym = savedCur;
-        if (registry.symbolWindowCount != savedCount) {
-            registry.symbolWindowCount = savedCount;
-            ReportCount(registry);
-        }
+        AbandonSymbol(registry, before);
         ReportAllocationFailure(registry);
         return std::nullopt;
+    }
+}
+
+RegistryMark MarkRegistry(const SymbolRegistry& registry) {
+    return {registry.nextSymbolIndex, registry.symbolWindowCount, registry.symbolNameSerial,
+            registry.curSym};
+}
+
+void AbandonSymbol(SymbolRegistry& registry, const RegistryMark& before) {
+    const int index = before.nextSymbolIndex;
+    if (index >= 0 && size_t(index) < registry.slots.size()) {
+        SymbolSlot& slot = registry.slots[size_t(index)];
+        ReleaseSlot(registry, slot);
+        slot = SymbolSlot();
+    }
+    registry.nextSymbolIndex = index;
+    registry.symbolNameSerial = before.symbolNameSerial;
+    registry.curSym = before.curSym;
+    if (registry.symbolWindowCount != before.symbolWindowCount) {
+        registry.symbolWindowCount = before.symbolWindowCount;
+        ReportCount(registry);
     }
 }
 

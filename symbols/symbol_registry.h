@@ -101,6 +101,19 @@ std::optional<int> NewTextSymbol(SymbolRegistry& registry, const TextRenderInput
 std::optional<int> AddSymbol(SymbolRegistry& registry, SymbolRecord record, Bitmap picture,
                              uint8_t sourceKind, int16_t sourceItem, bool composed = false);
 
+// What making a symbol changes in the registry before the symbol is finished; taken before the
+// first step, so that a maker that fails halfway can put everything back.
+struct RegistryMark {
+    int nextSymbolIndex = 0;
+    int symbolWindowCount = 0;
+    int symbolNameSerial = 0;
+    int curSym = 0;
+};
+RegistryMark MarkRegistry(const SymbolRegistry& registry);
+// Undoes an unfinished symbol: its window and data go, its slot is empty again and the counters
+// are as `before` (the count reported again when it had changed).
+void AbandonSymbol(SymbolRegistry& registry, const RegistryMark& before);
+
 // The single steps (index = nextSymbolIndex while a symbol is being made).
 // Creates the hidden child window at (224, 88), counts it and reports the count. False (nothing
 // changed) when the index is out of range.
