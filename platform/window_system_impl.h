@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/clipboard_probe.h"
 #include "platform/live_input.h"
 #include "platform/press_latch.h"
 #include "platform/window_entry.h"
@@ -90,9 +91,12 @@ struct WindowSystem::Impl final : public QObject, public WindowEvents {
     std::deque<std::optional<FontSpec>> fontAnswers;
     std::deque<std::optional<std::string>> menuAnswers;
     std::vector<RecordedMessage> messages;
+    std::vector<RecordedMenu> menus;
     int beeps = 0;
     std::optional<std::string> clipboardText;
     std::optional<Bitmap> clipboardImage;
+    // Live mode on X: asks the clipboard's owner for its formats; made on first use.
+    std::unique_ptr<ClipboardProbe> clipboardProbe;
 };
 
 // Pops the front of a scripted answer queue, or `fallback` when the queue is empty.

@@ -1,0 +1,74 @@
+#include <QActionGroup>
+#include <QMenu>
+
+#include "platform/window_system.h"
+#include "platform/window_system_impl.h"
+
+namespace nv {
+
+namespace {
+
+// The entry named `name` that can be chosen: an item (no separator, no submenu) that is enabled
+// inside submenus that are all enabled.
+bool Choosable(const std::vector<MenuEntry>& entries, const std::string& name) {
+    for (const MenuEntry& entry : entries) {
+        if (entry.caption.empty() || !entry.enabled) continue;
+        if (!entry.children.empty()) {
+            if (Choosable(entry.children, name)) return true;
+        } else if (entry.name == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void AddEntries(QMenu& menu, const std::vector<MenuEntry>& entries) {
+    // Radio-like entries next to each other (separators between them included) show as one
+    // group of choices.
+    QActionGroup* group = nullptr;
+    for (const MenuEntry& entry : entries) {
+        if (entry.caption.empty()) {
+            menu.addSeparator();
+            continue;
+        }
+        const QString caption = QString::fromStdString(entry.caption);
+        if (!entry.children.empty()) {
+            QMenu* submenu = menu.addMenu(caption);
+            submenu->menuAction()->setEnabled(entry.enabled);
+            AddEntries(*submenu, entry.children);
+            group = nullptr;
+            continue;
+        }
+        QAction* action = menu.addAction(caption);
+        action->setData(QString::fromStdString(entry.name));
+        action->setEnabled(entry.enabled);
+        action->setCheckable(entry.mark != MenuMark::None);
+        action->setChecked(entry.checked);
+        if (entry.mark == MenuMark::Radio) {
+            if (!group) group = new QActionGroup(&menu);  // owned by the menu
+            group->addAction(action);
+        } else {
+            group = nullptr;
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> WindowSystem::PopupMenu(Point screen,
+                                                   const std::vector<MenuEntry>& entries) {
+    if (impl_->mode == Mode::Scripted) {
+        impl_->menus.push_back({screen, entries});
+        std::optional<std::string> pick =
+            TakeAnswer<std::optional<std::string>>(impl_->menuAnswers, std::nullopt);
+        if (!pick || !Choosable(entries, *pick)) return std::nullopt;
+        return pick;
+    }
+    QMenu menu;
+    AddEntries(menu, entries);
+    QAction* chosen = menu.exec(QPoint(screen.x, screen.y));
+    if (!chosen) return std::nullopt;
+    return chosen->data().toString().toStdString();
+}
+
+}  // namespace nv
