@@ -2,6 +2,7 @@
 
 #include "app/polling.h"
 #include "app/status_bar.h"
+#include "app/symbol_popup.h"
 #include "imageio/restore_stored_symbol.h"
 
 namespace nv {
@@ -26,7 +27,5 @@ ComposeHost ComposeHostOf(App& app) {
     };
     return host;
 }
-
-void OpenSymbolPopupMenu(App&, int) {}
 
 }  // namespace nv

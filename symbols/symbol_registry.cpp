@@ -211,6 +211,21 @@ std::optional<TextRenderInputs> LoadTextSpec(const SymbolRegistry& registry, int
     return TextInputsOf(registry.slots[size_t(index)].record);
 }
 
+bool RerenderTextSymbol(SymbolRegistry& registry, int index) {
+    const std::optional<TextRenderInputs> inputs = LoadTextSpec(registry, index);
+    if (!inputs) return false;
+    TextSymbolRendering rendering = RenderTextSymbol(*inputs);
+    if (rendering.bitmap.Empty()) return false;
+    SymbolSlot& slot = registry.Slot(index);
+    const ElementHeader made =
+        ElementHeaderAt(slot.record.states[1].data, 0).value_or(ElementHeader{});
+    FinishRecord(slot.record, rendering.bitmap.Dimensions(), made.sourceKind, made.sourceItem);
+    slot.bitmap = std::move(rendering.bitmap);
+    PaintSymbolWindow(registry, index);
+    StoreWindowPlacement(registry, index);
+    return true;
+}
+
 int FindSymbolByWindow(const SymbolRegistry& registry, WindowId window) {
     if (window == kNoWindow) return 0;
     const int end = std::min(registry.nextSymbolIndex, int(registry.slots.size()));

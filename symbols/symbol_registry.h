@@ -129,9 +129,16 @@ void StoreWindowPlacement(SymbolRegistry& registry, int index);
 void PaintSymbolWindow(SymbolRegistry& registry, int index);
 // The rendering inputs of symbol `index` (its base state), nullopt when it holds no text element.
 std::optional<TextRenderInputs> LoadTextSpec(const SymbolRegistry& registry, int index);
+// Renders simple text symbol `index` again from its base state (after its font, colours or
+// boldness changed): the new bitmap replaces the old, the window keeps its place and margins
+// (widened to the minimum window). False, nothing changed, when the text draws no ink.
+bool RerenderTextSymbol(SymbolRegistry& registry, int index);
 
 // ---- finding, describing, deleting ------------------------------------------------------------
 int FindSymbolByWindow(const SymbolRegistry& registry, WindowId window);  // 0 when none
+// Where symbol `index` stands in the work area (whose origin lies 216 pixels right of and 80
+// below the main window's client origin), from its stored placement.
+Point WorkAreaPosition(const SymbolRegistry& registry, int index);
 // The five status-bar texts for symbol `index`.
 std::array<std::string, 5> SymbolStatusTexts(const SymbolRegistry& registry, int index);
 void DeleteSymbolWindow(SymbolRegistry& registry, int index);
