@@ -1,6 +1,5 @@
 #include "app/symbol_popup.h"
 
-#include "app/polling.h"
 #include "app/symbol_commands.h"
 #include "imageio/command_picture.h"
 #include "palettes/symbol_popup_menu.h"
@@ -15,8 +14,6 @@ void OpenSymbolPopupMenu(App& app, int symbol) {
     const std::vector<MenuEntry> menu =
         SymbolPopupMenu(app.symbols.Record(symbol), app.popup.pasteKind, app.popup.copyFileNameOnly);
     const std::optional<std::string> choice = ws.PopupMenu(ws.CursorPos(), menu);
-    // A click that closed the menu must not go on to move or enclose what lies under it.
-    while ((ws.LeftButtonDown() || ws.RightButtonDown()) && !InputStalled(ws)) ws.PumpEvents();
     if (!choice || !app.symbols.IsLive(symbol)) return;
 
     const SymbolSlot& slot = app.symbols.Slot(symbol);

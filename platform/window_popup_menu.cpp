@@ -1,5 +1,8 @@
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
+#include <chrono>
+#include <thread>
 
 #include "platform/window_system.h"
 #include "platform/window_system_impl.h"
@@ -53,7 +56,28 @@ void AddEntries(QMenu& menu, const std::vector<MenuEntry>& entries) {
     }
 }
 
+// Half a second at most: a key held longer than that is the user's next press, and the
+// program sees it.
+constexpr int kModalReleaseRounds = 50;
+constexpr int kModalReleaseWaitMs = 10;
+
 }  // namespace
+
+void WindowSystem::Impl::ReleaseModalInput() {
+    if (!live || !latch) return;
+    for (int round = 0; round < kModalReleaseRounds; ++round) {
+        live->Forget();
+        if (!live->KeyDown(vk::kReturn) && !live->KeyDown(vk::kEscape) &&
+            !live->LeftButtonDown() && !live->RightButtonDown())
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(kModalReleaseWaitMs));
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    // Their events may have come in the meantime (or during the menu): they are forgotten too.
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    latch->Clear();
+    live->Forget();
+}
 
 std::optional<std::string> WindowSystem::PopupMenu(Point screen,
                                                    const std::vector<MenuEntry>& entries) {
@@ -67,6 +91,7 @@ std::optional<std::string> WindowSystem::PopupMenu(Point screen,
     QMenu menu;
     AddEntries(menu, entries);
     QAction* chosen = menu.exec(QPoint(screen.x, screen.y));
+    impl_->ReleaseModalInput();
     if (!chosen) return std::nullopt;
     return chosen->data().toString().toStdString();
 }

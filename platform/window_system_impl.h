@@ -55,6 +55,10 @@ struct WindowSystem::Impl final : public QObject, public WindowEvents {
     void SetControlText(WindowEntry& entry, const std::string& text);
     void ResizeWindow(WindowEntry& entry, int width, int height);
     Bitmap ComposeOwnWindows(Rect screen) const;
+    // After a modal loop (a popup menu): the key or click that closed it belonged to it. Waits
+    // briefly until Return, Esc and the buttons are up and forgets what was latched meanwhile,
+    // so that the program's next poll does not take them for presses of its own.
+    void ReleaseModalInput();
 
     // WindowEvents
     void CloseRequested(WindowEntry& entry) override;
