@@ -34,7 +34,11 @@ ClipboardKind FirstClipboardKind(const std::vector<std::string>& formats) {
     return ClipboardKind::None;
 }
 
-ClipboardProbe::ClipboardProbe() {
+ClipboardProbe::ClipboardProbe(xcb_connection_t* ours) {
+    if (!ours) return;
+    // Every window a client makes has an id inside that client's range.
+    ourIdBase_ = xcb_get_setup(ours)->resource_id_base;
+    ourIdMask_ = xcb_get_setup(ours)->resource_id_mask;
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection)) {
         xcb_disconnect(connection);
@@ -106,11 +110,12 @@ bool ClipboardProbe::AwaitSelectionNotify(int maxWaitMs, uint32_t& property) {
     }
 }
 
-std::optional<std::vector<std::string>> ClipboardProbe::OwnerFormats(int maxWaitMs) {
+std::optional<ClipboardProbe::Answer> ClipboardProbe::Ask(int maxWaitMs) {
     if (!connection_ || xcb_connection_has_error(connection_)) return std::nullopt;
     XcbReply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
         connection_, xcb_get_selection_owner(connection_, clipboard_), nullptr));
-    if (!owner || owner->owner == XCB_WINDOW_NONE) return std::vector<std::string>{};
+    if (!owner || owner->owner == XCB_WINDOW_NONE) return Answer{};
+    if ((owner->owner & ~ourIdMask_) == ourIdBase_) return Answer{true, {}};
 
     // A late answer to an earlier probe that gave up is no answer to this one.
     while (xcb_generic_event_t* stale = xcb_poll_for_event(connection_)) std::free(stale);
@@ -118,17 +123,16 @@ std::optional<std::vector<std::string>> ClipboardProbe::OwnerFormats(int maxWait
     xcb_convert_selection(connection_, window_, clipboard_, targets_, property_, XCB_CURRENT_TIME);
     xcb_flush(connection_);
     uint32_t property = XCB_ATOM_NONE;
-    if (!AwaitSelectionNotify(maxWaitMs, property) || property == XCB_ATOM_NONE)
-        return std::vector<std::string>{};
+    if (!AwaitSelectionNotify(maxWaitMs, property) || property == XCB_ATOM_NONE) return Answer{};
 
     // A list of targets is a few dozen atoms; 1024 of them is more than any owner offers.
     XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         connection_,
         xcb_get_property(connection_, 1, window_, property, XCB_ATOM_ATOM, 0, 1024), nullptr));
-    if (!reply || reply->format != 32) return std::vector<std::string>{};
+    if (!reply || reply->format != 32) return Answer{};
     const auto* first = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
     const int count = xcb_get_property_value_length(reply.get()) / 4;
-    return AtomNames(std::vector<uint32_t>(first, first + std::max(count, 0)));
+    return Answer{false, AtomNames(std::vector<uint32_t>(first, first + std::max(count, 0)))};
 }
 
 }  // namespace nv

@@ -20,16 +20,20 @@ ClipboardKind FirstClipboardKind(const std::vector<std::string>& formats);
 
 class ClipboardProbe {
 public:
-    ClipboardProbe();
+    // `ours`: the connection our windows live on; a clipboard owned by one of its windows is
+    // our own copy, which only our own event loop could answer.
+    explicit ClipboardProbe(xcb_connection_t* ours);
     ~ClipboardProbe();
     ClipboardProbe(const ClipboardProbe&) = delete;
     ClipboardProbe& operator=(const ClipboardProbe&) = delete;
 
-    // False when no X server could be reached; Probe then answers nullopt.
-    bool Connected() const { return connection_ != nullptr; }
-    // The formats the clipboard's owner lists, in its order: empty when there is no owner, it
-    // refused, or it did not answer within `maxWaitMs`. nullopt without a connection.
-    std::optional<std::vector<std::string>> OwnerFormats(int maxWaitMs);
+    struct Answer {
+        bool ours = false;                 // the clipboard holds our own copy
+        std::vector<std::string> formats;  // another owner's, in its order
+    };
+    // What the clipboard's owner offers: formats empty when there is no owner, it refused, or
+    // it did not answer within `maxWaitMs`. nullopt when no X server could be reached.
+    std::optional<Answer> Ask(int maxWaitMs);
 
 private:
     uint32_t Atom(const char* name);
@@ -37,6 +41,7 @@ private:
     bool AwaitSelectionNotify(int maxWaitMs, uint32_t& property);
 
     xcb_connection_t* connection_ = nullptr;
+    uint32_t ourIdBase_ = 0, ourIdMask_ = 0;
     uint32_t window_ = 0;
     uint32_t clipboard_ = 0, targets_ = 0, property_ = 0;
     std::map<uint32_t, std::string> names_;  // atoms never change while the server runs

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QtGui/qguiapplication_platform.h>
 
 #include "platform/clipboard_probe.h"
 #include "platform/qt_bitmap.h"
@@ -101,13 +102,15 @@ ClipboardKind WindowSystem::ProbeClipboard(int maxWaitMs) const {
         return impl_->clipboardImage ? ClipboardKind::Image : ClipboardKind::None;
     }
     QClipboard* clipboard = QGuiApplication::clipboard();
-    // Our own copy is answered from memory: asking the X server would wait for ourselves.
-    if (clipboard->ownsClipboard()) return FirstClipboardKind(FormatsOf(clipboard->mimeData()));
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        if (!impl_->clipboardProbe) impl_->clipboardProbe = std::make_unique<ClipboardProbe>();
-        if (std::optional<std::vector<std::string>> formats =
-                impl_->clipboardProbe->OwnerFormats(maxWaitMs))
-            return FirstClipboardKind(*formats);
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11) {
+        if (!impl_->clipboardProbe)
+            impl_->clipboardProbe = std::make_unique<ClipboardProbe>(x11->connection());
+        if (std::optional<ClipboardProbe::Answer> answer = impl_->clipboardProbe->Ask(maxWaitMs)) {
+            // Our own copy is answered from memory: asking for it would wait for ourselves.
+            if (answer->ours) return FirstClipboardKind(FormatsOf(clipboard->mimeData()));
+            return FirstClipboardKind(answer->formats);
+        }
     }
     return FirstClipboardKind(FormatsOf(clipboard->mimeData()));
 }
