@@ -4,16 +4,15 @@
 
 #include <vector>
 
+#include "bench/support/symbol_desk.h"
 #include "compose/compose_hits.h"
 #include "compose/enclosing_drag.h"
 #include "compose/rebuild_at_scale.h"
 #include "compose/split_elements.h"
 #include "imageio/command_picture.h"
-#include "imageio/restore_stored_symbol.h"
 #include "imageio/save_symbol.h"
 #include "platform/files.h"
 #include "platform/image_codec.h"
-#include "platform/window_system.h"
 
 namespace {
 
@@ -49,42 +48,18 @@ void EncodeBmpAlone(benchmark::State& state) {
 }
 BENCHMARK(EncodeBmpAlone)->Unit(benchmark::kMillisecond);
 
-// Ten texts side by side composed into one window.
-struct Desk {
-    Desk() : ws(nv::Mode::Scripted), registry(nv::SymbolHost{}) {
-        registry.host.ws = &ws;
-        registry.host.mainWindow = ws.CreateTopLevel("main", {0, 0, 1024, 720}, 0xFBFDFE);
-        ws.Show(registry.host.mainWindow);
-        host.ws = &ws;
-        host.symbols = &registry;
-        host.mainWindow = registry.host.mainWindow;
-        host.inputStalled = [] { return true; };
-        host.restoreSymbol = [this](nv::SymbolRecord stored) {
-            return nv::RestoreStoredSymbol(registry, std::move(stored));
-        };
-        std::vector<int> texts;
-        for (int i = 0; i < 10; ++i) {
-            const int index = *nv::NewTextSymbol(registry, std::string(1, char('a' + i)));
-            ws.Move(registry.Slot(index).window, 230 + 20 * i, 100);
-            nv::StoreWindowPlacement(registry, index);
-            texts.push_back(index);
-        }
+// Ten texts composed into one window.
+struct Desk : nv::bench::SymbolDesk {
+    Desk() {
+        const std::vector<int> texts = Texts(10);
         composite = *nv::ComposeHits(host, texts, nv::OrderHits(texts, {}));
         nv::StoreWindowPlacement(registry, composite);
         const nv::SymbolRecord& r = registry.Record(composite);
         whole = {r.windowLeft, r.windowTop, r.windowLeft + r.windowWidth - 1,
                  r.windowTop + r.windowHeight - 1};
     }
-    // Deletes `made` and hands its index out again: a long run must not use every index up.
-    void Forget(int made) {
-        nv::DeleteSymbolWindow(registry, made);
-        registry.nextSymbolIndex = made;
-    }
-    nv::WindowSystem ws;
-    nv::SymbolRegistry registry;
-    nv::ComposeHost host;
     int composite = 0;
-    nv::EdgeRect whole;
+    nv::EdgeRect whole;  // its window: every element touched
 };
 
 // All ten elements enclosed: the piece is made and shown as a window of its own.

@@ -35,6 +35,36 @@ void ReleaseSlot(SymbolRegistry& registry, SymbolSlot& slot) {
     slot.live = false;
 }
 
+// What making a symbol changes in the registry before the symbol is finished, so that a maker
+// that fails halfway can put everything back.
+struct RegistryMark {
+    int nextSymbolIndex = 0;
+    int symbolWindowCount = 0;
+    int symbolNameSerial = 0;
+    int curSym = 0;
+};
+
+RegistryMark MarkRegistry(const SymbolRegistry& registry) {
+    return {registry.nextSymbolIndex, registry.symbolWindowCount, registry.symbolNameSerial,
+            registry.curSym};
+}
+
+void AbandonSymbol(SymbolRegistry& registry, const RegistryMark& before) {
+    const int index = before.nextSymbolIndex;
+    if (index >= 0 && size_t(index) < registry.slots.size()) {
+        SymbolSlot& slot = registry.slots[size_t(index)];
+        ReleaseSlot(registry, slot);
+        slot = SymbolSlot();
+    }
+    registry.nextSymbolIndex = index;
+    registry.symbolNameSerial = before.symbolNameSerial;
+    registry.curSym = before.curSym;
+    if (registry.symbolWindowCount != before.symbolWindowCount) {
+        registry.symbolWindowCount = before.symbolWindowCount;
+        ReportCount(registry);
+    }
+}
+
 }  // namespace
 
 SymbolRegistry::SymbolRegistry(SymbolHost hostIn)
@@ -92,6 +122,16 @@ std::optional<int> NewTextSymbol(SymbolRegistry& registry, const TextRenderInput
 std::optional<int> AddSymbol(SymbolRegistry& registry, SymbolRecord record, Bitmap picture,
                              uint8_t sourceKind, int16_t sourceItem, bool composed) {
     if (picture.Empty()) return std::nullopt;
+    return MakeSymbol(registry, std::move(record), [&](int index) {
+        SetKindName(registry, index);
+        MakeSymbolName(registry, index);
+        FinishSymbol(registry, index, std::move(picture), sourceKind, sourceItem, composed);
+        return true;
+    });
+}
+
+std::optional<int> MakeSymbol(SymbolRegistry& registry, SymbolRecord record,
+                              const std::function<bool(int index)>& finish) {
     if (!CheckIndexAvailable(registry)) return std::nullopt;
     const int index = registry.nextSymbolIndex;
     const RegistryMark before = MarkRegistry(registry);
@@ -100,36 +140,13 @@ std::optional<int> AddSymbol(SymbolRegistry& registry, SymbolRecord record, Bitm
         record.windowTop = kNewSymbolY;
         registry.Slot(index).record = std::move(record);
         registry.curSym = index;
-        if (!CreateSymbolWindow(registry, index)) return std::nullopt;
-        SetKindName(registry, index);
-        MakeSymbolName(registry, index);
-        FinishSymbol(registry, index, std::move(picture), sourceKind, sourceItem, composed);
-        return index;
+        if (CreateSymbolWindow(registry, index) && finish(index)) return index;
+        AbandonSymbol(registry, before);
+        return std::nullopt;
     } catch (const std::bad_alloc&) {
         AbandonSymbol(registry, before);
         ReportAllocationFailure(registry);
         return std::nullopt;
-    }
-}
-
-RegistryMark MarkRegistry(const SymbolRegistry& registry) {
-    return {registry.nextSymbolIndex, registry.symbolWindowCount, registry.symbolNameSerial,
-            registry.curSym};
-}
-
-void AbandonSymbol(SymbolRegistry& registry, const RegistryMark& before) {
-    const int index = before.nextSymbolIndex;
-    if (index >= 0 && size_t(index) < registry.slots.size()) {
-        SymbolSlot& slot = registry.slots[size_t(index)];
-        ReleaseSlot(registry, slot);
-        slot = SymbolSlot();
-    }
-    registry.nextSymbolIndex = index;
-    registry.symbolNameSerial = before.symbolNameSerial;
-    registry.curSym = before.curSym;
-    if (registry.symbolWindowCount != before.symbolWindowCount) {
-        registry.symbolWindowCount = before.symbolWindowCount;
-        ReportCount(registry);
     }
 }
 

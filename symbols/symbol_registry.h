@@ -101,18 +101,13 @@ std::optional<int> NewTextSymbol(SymbolRegistry& registry, const TextRenderInput
 std::optional<int> AddSymbol(SymbolRegistry& registry, SymbolRecord record, Bitmap picture,
                              uint8_t sourceKind, int16_t sourceItem, bool composed = false);
 
-// What making a symbol changes in the registry before the symbol is finished; taken before the
-// first step, so that a maker that fails halfway can put everything back.
-struct RegistryMark {
-    int nextSymbolIndex = 0;
-    int symbolWindowCount = 0;
-    int symbolNameSerial = 0;
-    int curSym = 0;
-};
-RegistryMark MarkRegistry(const SymbolRegistry& registry);
-// Undoes an unfinished symbol: its window and data go, its slot is empty again and the counters
-// are as `before` (the count reported again when it had changed).
-void AbandonSymbol(SymbolRegistry& registry, const RegistryMark& before);
+// The frame of every maker: `record` goes into the next slot as a new symbol at (224, 88) and
+// gets its hidden window; `finish` (given the index) draws and finishes it, advancing
+// nextSymbolIndex, and answers false when it cannot. When it cannot, or memory runs out on the
+// way (beep + "HEAP ERROR" message), the registry is put back as it was. Answers the new index,
+// nullopt when nothing was made (also when no index is left: beep + message).
+std::optional<int> MakeSymbol(SymbolRegistry& registry, SymbolRecord record,
+                              const std::function<bool(int index)>& finish);
 
 // The single steps (index = nextSymbolIndex while a symbol is being made).
 // Creates the hidden child window at (224, 88), counts it and reports the count. False (nothing
