@@ -2,6 +2,7 @@
 
 namespace nv {
 
-App::App(Mode mode) : ws(std::make_unique<WindowSystem>(mode)), symbols(SymbolHost{}) {}
+App::App(Mode mode)
+    : ws(std::make_unique<WindowSystem>(mode)), symbols(SymbolHost{.ws = ws.get()}) {}
 
 }  // namespace nv

@@ -4,11 +4,15 @@
 
 namespace nv {
 
-void ExitProgram(App& app) {
+void DeleteScratchFiles(const WorkFiles& files) {
     for (const std::string* file :
-         {&app.files.workBitmapFile, &app.files.workOleFile, &app.files.workSymbolFile}) {
+         {&files.workBitmapFile, &files.workOleFile, &files.workSymbolFile}) {
         if (!file->empty() && FileExists(*file)) DeleteFile(*file);
     }
+}
+
+void ExitProgram(App& app) {
+    DeleteScratchFiles(app.files);
     ReleaseAllSymbols(app.symbols);
     app.loop.running = false;
 }

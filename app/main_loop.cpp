@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "app/data_folder_claim.h"
 #include "app/exit_program.h"
 #include "app/hover_dispatch.h"
 #include "app/layout.h"
@@ -67,7 +68,8 @@ void InputBoxEnter(App& app) {
 
 void Pass(App& app) {
     LoopState& loop = app.loop;
-    if (loop.eventCode == event::kMainClose) {
+    // The session's end (SIGTERM, log-out, Ctrl+C) ends the program as its close box does.
+    if (loop.eventCode == event::kMainClose || app.ws->EndRequested()) {
         ExitProgram(app);
         return;
     }
@@ -130,6 +132,8 @@ bool RunOnePass(App& app) {
 }
 
 int RunProgram(App& app) {
+    const std::optional<DataFolderLock> lock = ClaimDataFolder(*app.ws);
+    if (!lock) return 1;
     UnderErrorHandler(app, [&app] { StartUp(app); });
     while (RunOnePass(app)) {
     }

@@ -3,7 +3,7 @@
 namespace nv {
 
 bool InputStalled(const WindowSystem& ws) {
-    return ws.CurrentMode() == Mode::Scripted && ws.ScriptDone();
+    return ws.InputStalled();
 }
 
 void WaitForKeyRelease(App& app, int virtualKey) {

@@ -5,8 +5,8 @@
 
 namespace nv {
 
-// True when no further input can arrive: a finished script in Scripted mode. Polling loops
-// stop then instead of waiting for a release that will never come.
+// The window system's own answer (WindowSystem::InputStalled): polling loops stop when no
+// further input can arrive instead of waiting for a release that will never come.
 bool InputStalled(const WindowSystem& ws);
 
 void WaitForKeyRelease(App& app, int virtualKey);

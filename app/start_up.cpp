@@ -4,6 +4,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "app/exit_program.h"
 #include "app/layout.h"
 #include "app/menu_bar.h"
 #include "app/text_page.h"
@@ -106,6 +107,8 @@ void StartUp(App& app) {
     });
     CreateFixedWindows(app);
     UseWorkingFolder(app);
+    // When the display goes, the windows go with it; the scratch files must still go.
+    ws.SetDisplayLostCleanUp([&files = app.files] { DeleteScratchFiles(files); });
 
     PaintResourcePictures(app);
     const Bitmap& strip = app.pictures.menuBar;
@@ -119,7 +122,6 @@ void StartUp(App& app) {
     ws.Surface(app.windows.main).Fill(kMainBackColour);
 
     app.startDateYYMMDD = TodayYYMMDD();
-    app.symbols.host.ws = &ws;
     app.symbols.host.mainWindow = app.windows.main;
     app.symbols.host.canvasWindow = app.windows.canvas;
     app.symbols.host.dateYYMMDD = app.startDateYYMMDD;

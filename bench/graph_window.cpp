@@ -21,8 +21,7 @@ BENCHMARK(DrawHelpPage)->DenseRange(4, 7)->Unit(benchmark::kMillisecond);
 
 void ExecuteSinePlot(benchmark::State& state) {
     nv::WindowSystem ws(nv::Mode::Scripted);
-    nv::SymbolRegistry registry{nv::SymbolHost{}};
-    registry.host.ws = &ws;
+    nv::SymbolRegistry registry{nv::SymbolHost{.ws = &ws}};
     registry.host.mainWindow = ws.CreateTopLevel("main", {0, 0, 1000, 760}, 0xFFFFFF);
     nv::graph::GraphState graph;
     nv::graph::OpenGraphWindow(graph, registry);

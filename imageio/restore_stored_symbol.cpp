@@ -26,7 +26,7 @@ std::optional<int> RestoreStoredSymbol(SymbolRegistry& registry, SymbolRecord st
         if (!RedrawSymbol(registry, index).rebuilt) return false;
         SymbolSlot& slot = registry.Slot(index);
         if (slot.record.elementCount > 1) KeepCompositeStateCopy(slot.record);
-        if (registry.host.ws && slot.window != kNoWindow) registry.host.ws->Show(slot.window);
+        if (slot.window != kNoWindow) registry.host.ws->Show(slot.window);
         StoreWindowPlacement(registry, index);
         ++registry.nextSymbolIndex;
         return true;

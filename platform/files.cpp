@@ -15,7 +15,8 @@
 #include <fstream>
 #include <limits>
 
-#include "platform/window_system.h"
+#include "platform/data_folder.h"
+#include "platform/runtime_mode.h"
 
 namespace nv {
 
@@ -70,17 +71,12 @@ std::string WithTrailingSlash(std::string folder) {
     return folder;
 }
 
-std::string EnvironmentValue(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? std::string(value) : std::string();
-}
-
 std::vector<std::vector<std::string>>& Launches() {
     static std::vector<std::vector<std::string>> launches;
     return launches;
 }
 
-bool Scripted() { return PlatformRuntime::CurrentMode() == Mode::Scripted; }
+bool Scripted() { return RuntimeMode() == Mode::Scripted; }
 
 // Tests drive the program in Scripted mode and must not open viewers or editors on the
 // machine that runs them, so there a launch is only written down.
@@ -160,18 +156,8 @@ std::optional<uint64_t> AppendToFile(const std::string& path, std::span<const ui
 }
 
 std::string UserDataFolder() {
-    std::string folder = EnvironmentValue("NOTAVISTA_HOME");
-    if (folder.empty()) {
-        std::string dataHome = EnvironmentValue("XDG_DATA_HOME");
-        // Relative values are to be ignored, as the base-directory rules say.
-        if (dataHome.empty() || dataHome.front() != '/') {
-            std::string home = EnvironmentValue("HOME");
-            if (home.empty())
-                home = QStandardPaths::writableLocation(QStandardPaths::HomeLocation).toStdString();
-            dataHome = home + "/.local/share";
-        }
-        folder = dataHome + "/notavista";
-    }
+    const std::string folder = NamedDataFolder();
+    if (folder.empty()) return {};
     std::error_code error;
     fs::create_directories(folder, error);
     return WithTrailingSlash(folder);

@@ -15,8 +15,8 @@ bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes
 // Appends to the file (created if missing); answers the offset the bytes start at.
 std::optional<uint64_t> AppendToFile(const std::string& path, std::span<const uint8_t> bytes);
 
-// The per-user data folder: $NOTAVISTA_HOME, else $XDG_DATA_HOME/notavista, else
-// ~/.local/share/notavista; created when missing. Ends with "/".
+// The per-user data folder (NamedDataFolder in data_folder.h), created when missing. Ends with
+// "/"; empty when the environment names none, which the desktop program refuses at start.
 std::string UserDataFolder();
 // The folder of the running executable, ending with "/".
 std::string ExecutableFolder();

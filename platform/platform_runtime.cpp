@@ -4,15 +4,17 @@
 #include <memory>
 #include <xcb/xcb.h>
 
+#include "platform/display_lost_exit.h"
+#include "platform/end_signals.h"
+#include "platform/runtime_mode.h"
 #include "platform/text_runtime.h"
 #include "platform/window_system.h"
 
 namespace nv {
 
 namespace {
-std::unique_ptr<QApplication> gApplication;
+
 Mode gMode = Mode::Scripted;
-bool gDisplayAvailable = false;
 
 // Qt aborts the process when its X platform cannot connect; asking the server first lets the
 // program say so in one line instead. The asking connection stays open until Qt has its own:
@@ -27,11 +29,18 @@ XcbConnection ProbeXDisplay() {
     if (xcb_connection_has_error(connection.get()) != 0) connection.reset();
     return connection;
 }
+
 }  // namespace
 
-PlatformRuntime::PlatformRuntime(Mode mode, int& argc, char** argv) {
+struct PlatformRuntime::Impl {
+    std::unique_ptr<QApplication> application;
+    std::unique_ptr<EndSignals> endSignals;
+};
+
+PlatformRuntime::PlatformRuntime(Mode mode, int& argc, char** argv)
+    : impl_(std::make_unique<Impl>()) {
     gMode = mode;
-    if (mode == Mode::Scripted) {
+    if (mode != Mode::Live) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     } else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         // The program polls the pointer and the key map globally, which needs X11.
@@ -40,25 +49,27 @@ PlatformRuntime::PlatformRuntime(Mode mode, int& argc, char** argv) {
     XcbConnection probe;
     if (mode == Mode::Live && qgetenv("QT_QPA_PLATFORM") == "xcb") {
         probe = ProbeXDisplay();
-        if (!probe) {
-            gDisplayAvailable = false;
-            return;
-        }
+        if (!probe) return;
     }
-    gApplication = std::make_unique<QApplication>(argc, argv);
+    impl_->application = std::make_unique<QApplication>(argc, argv);
     // A steady caret: a blinking one would wake the idle program twice a second to repaint.
     QApplication::setCursorFlashTime(0);
     InstallFontSubstitutions();
-    gDisplayAvailable = true;
+    if (mode == Mode::Live) {
+        impl_->endSignals = std::make_unique<EndSignals>();
+        ArmDisplayLostExit();
+    }
 }
 
 PlatformRuntime::~PlatformRuntime() {
+    DisarmDisplayLostExit();
+    impl_->endSignals.reset();
     ReleaseTextResources();
-    gApplication.reset();
+    impl_->application.reset();
 }
 
-Mode PlatformRuntime::CurrentMode() { return gMode; }
+bool PlatformRuntime::DisplayAvailable() const { return impl_->application != nullptr; }
 
-bool PlatformRuntime::DisplayAvailable() { return gDisplayAvailable; }
+Mode RuntimeMode() { return gMode; }
 
 }  // namespace nv

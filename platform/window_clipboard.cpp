@@ -39,12 +39,12 @@ std::vector<std::string> FormatsOf(const QMimeData* data) {
 
 }  // namespace
 
-// Scripted mode keeps the clipboard in memory: tests must not touch the desktop's, and the
-// offscreen platform has none to share. Like a real clipboard it holds one copy at a time: a
-// text, a picture, or a text with its picture.
+// The offscreen modes keep the clipboard in memory: tests must not touch the desktop's, and
+// the offscreen platform has none to share. Like a real clipboard it holds one copy at a time:
+// a text, a picture, or a text with its picture.
 
 void WindowSystem::SetClipboardText(const std::string& text) {
-    if (impl_->mode == Mode::Scripted) {
+    if (impl_->Offscreen()) {
         impl_->clipboardText = text;
         impl_->clipboardImage.reset();
         return;
@@ -53,7 +53,7 @@ void WindowSystem::SetClipboardText(const std::string& text) {
 }
 
 void WindowSystem::SetClipboardImage(const Bitmap& picture) {
-    if (impl_->mode == Mode::Scripted) {
+    if (impl_->Offscreen()) {
         impl_->clipboardImage = picture;
         impl_->clipboardText.reset();
         return;
@@ -64,7 +64,7 @@ void WindowSystem::SetClipboardImage(const Bitmap& picture) {
 }
 
 void WindowSystem::SetClipboardTextAndImage(const std::string& text, const Bitmap& picture) {
-    if (impl_->mode == Mode::Scripted) {
+    if (impl_->Offscreen()) {
         impl_->clipboardText = text;
         impl_->clipboardImage = picture;
         return;
@@ -77,14 +77,14 @@ void WindowSystem::SetClipboardTextAndImage(const std::string& text, const Bitma
 }
 
 std::optional<std::string> WindowSystem::ClipboardText() const {
-    if (impl_->mode == Mode::Scripted) return impl_->clipboardText;
+    if (impl_->Offscreen()) return impl_->clipboardText;
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data || !data->hasText()) return std::nullopt;
     return data->text().toStdString();
 }
 
 std::optional<Bitmap> WindowSystem::ClipboardImage() const {
-    if (impl_->mode == Mode::Scripted) return impl_->clipboardImage;
+    if (impl_->Offscreen()) return impl_->clipboardImage;
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data) return std::nullopt;
     if (data->hasImage()) return BitmapFromImage(qvariant_cast<QImage>(data->imageData()));
@@ -97,7 +97,7 @@ std::optional<Bitmap> WindowSystem::ClipboardImage() const {
 }
 
 ClipboardKind WindowSystem::ProbeClipboard(int maxWaitMs) const {
-    if (impl_->mode == Mode::Scripted) {
+    if (impl_->Offscreen()) {
         if (impl_->clipboardText) return ClipboardKind::Text;
         return impl_->clipboardImage ? ClipboardKind::Image : ClipboardKind::None;
     }

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <algorithm>
+#include <iostream>
 
 #include "platform/file_filter.h"
 #include "platform/qt_bitmap.h"
@@ -49,14 +50,24 @@ std::optional<std::string> RunFileDialog(QFileDialog::AcceptMode mode, const std
 int WindowSystem::MessageBox(WindowId owner, const std::string& title, const std::string& text,
                              MessageButtons buttons, MessageIcon icon) {
     bool yesNo = buttons == MessageButtons::YesNo;
-    if (impl_->mode == Mode::Scripted) {
+    // With nobody to ask, or once the program was asked to end, nothing is agreed to.
+    const int unanswered = yesNo ? kAnswerNo : kAnswerOk;
+    if (impl_->Offscreen()) {
         impl_->messages.push_back({title, text, buttons});
+        if (impl_->mode == Mode::Headless) {
+            std::string line = title + ": " + text;
+            std::replace(line.begin(), line.end(), '\n', ' ');
+            std::cerr << line << std::endl;
+            return unanswered;
+        }
+        if (EndRequested()) return unanswered;
         int answer = TakeAnswer(impl_->messageAnswers, yesNo ? kAnswerYes : kAnswerOk);
         // An answer the box does not offer cannot be given; fall back to its first button.
         if (yesNo && answer != kAnswerYes && answer != kAnswerNo) return kAnswerYes;
         if (!yesNo) return kAnswerOk;
         return answer;
     }
+    if (EndRequested()) return unanswered;
     QMessageBox box(ToQtIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                     impl_->WidgetOf(owner));
@@ -66,7 +77,7 @@ int WindowSystem::MessageBox(WindowId owner, const std::string& title, const std
 }
 
 void WindowSystem::Beep() {
-    if (impl_->mode == Mode::Scripted) {
+    if (impl_->Offscreen()) {
         ++impl_->beeps;
         return;
     }
@@ -76,7 +87,7 @@ void WindowSystem::Beep() {
 std::optional<std::string> WindowSystem::Impl::AskFile(bool save, const std::string& title,
                                                       const std::vector<std::string>& filters,
                                                       const std::string& initial) {
-    if (mode == Mode::Scripted)
+    if (Offscreen())
         return TakeAnswer<std::optional<std::string>>(dialogAnswers, std::nullopt);
     return RunFileDialog(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen, title, filters,
                          initial);
@@ -85,17 +96,20 @@ std::optional<std::string> WindowSystem::Impl::AskFile(bool save, const std::str
 std::optional<std::string> WindowSystem::OpenFileDialog(const std::string& title,
                                                         const std::vector<std::string>& filters,
                                                         const std::string& initial) {
+    if (EndRequested()) return std::nullopt;
     return impl_->AskFile(false, title, filters, initial);
 }
 
 std::optional<std::string> WindowSystem::SaveFileDialog(const std::string& title,
                                                         const std::vector<std::string>& filters,
                                                         const std::string& initial) {
+    if (EndRequested()) return std::nullopt;
     return impl_->AskFile(true, title, filters, initial);
 }
 
 std::optional<Colour> WindowSystem::ChooseColour(Colour initial) {
-    if (impl_->mode == Mode::Scripted)
+    if (EndRequested()) return std::nullopt;
+    if (impl_->Offscreen())
         return TakeAnswer<std::optional<Colour>>(impl_->colourAnswers, std::nullopt);
     QColor chosen = QColorDialog::getColor(ToQColor(initial), QApplication::activeWindow(),
                                            QString(), QColorDialog::DontUseNativeDialog);
@@ -104,7 +118,8 @@ std::optional<Colour> WindowSystem::ChooseColour(Colour initial) {
 }
 
 std::optional<FontSpec> WindowSystem::ChooseFont(const FontSpec& initial) {
-    if (impl_->mode == Mode::Scripted)
+    if (EndRequested()) return std::nullopt;
+    if (impl_->Offscreen())
         return TakeAnswer<std::optional<FontSpec>>(impl_->fontAnswers, std::nullopt);
     QString installed = QString::fromStdString(InstalledFamilyFor(initial.face));
     QFont start(installed);

@@ -81,7 +81,8 @@ void WindowSystem::Impl::ReleaseModalInput() {
 
 std::optional<std::string> WindowSystem::PopupMenu(Point screen,
                                                    const std::vector<MenuEntry>& entries) {
-    if (impl_->mode == Mode::Scripted) {
+    if (EndRequested()) return std::nullopt;
+    if (impl_->Offscreen()) {
         impl_->menus.push_back({screen, entries});
         std::optional<std::string> pick =
             TakeAnswer<std::optional<std::string>>(impl_->menuAnswers, std::nullopt);

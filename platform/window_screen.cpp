@@ -40,7 +40,7 @@ Bitmap WindowSystem::Impl::ComposeOwnWindows(Rect screen) const {
 
 Bitmap WindowSystem::GrabScreen(Rect screen) const {
     if (screen.width <= 0 || screen.height <= 0) return {};
-    if (impl_->mode == Mode::Scripted) return impl_->ComposeOwnWindows(screen);
+    if (impl_->Offscreen()) return impl_->ComposeOwnWindows(screen);
     QScreen* primary = QGuiApplication::primaryScreen();
     Bitmap shot(screen.width, screen.height, 0);
     if (!primary || shot.Empty()) return shot;

@@ -72,32 +72,39 @@ void WindowSystem::Impl::ApplyStep(const ScriptStep& step) {
     case Kind::DropFile:
         if (target && target->dropCode) FileDropped(*target, step.text);
         break;
+    case Kind::EndSession: endRequested = true; break;
     case Kind::Wait: break;
     }
 }
 
+// Only a scripted run takes steps and answers: in Headless mode no input may ever arrive, and in
+// Live mode the user gives them.
+
 void WindowSystem::QueueScript(const std::vector<ScriptStep>& steps) {
+    if (impl_->mode != Mode::Scripted) return;
     impl_->script.insert(impl_->script.end(), steps.begin(), steps.end());
 }
 
 bool WindowSystem::ScriptDone() const { return impl_->script.empty(); }
 
-void WindowSystem::QueueMessageAnswer(int answer) { impl_->messageAnswers.push_back(answer); }
+void WindowSystem::QueueMessageAnswer(int answer) {
+    if (impl_->mode == Mode::Scripted) impl_->messageAnswers.push_back(answer);
+}
 
 void WindowSystem::QueueDialogAnswer(std::optional<std::string> path) {
-    impl_->dialogAnswers.push_back(std::move(path));
+    if (impl_->mode == Mode::Scripted) impl_->dialogAnswers.push_back(std::move(path));
 }
 
 void WindowSystem::QueueColourAnswer(std::optional<Colour> colour) {
-    impl_->colourAnswers.push_back(colour);
+    if (impl_->mode == Mode::Scripted) impl_->colourAnswers.push_back(colour);
 }
 
 void WindowSystem::QueueFontAnswer(std::optional<FontSpec> font) {
-    impl_->fontAnswers.push_back(std::move(font));
+    if (impl_->mode == Mode::Scripted) impl_->fontAnswers.push_back(std::move(font));
 }
 
 void WindowSystem::QueueMenuAnswer(std::optional<std::string> name) {
-    impl_->menuAnswers.push_back(std::move(name));
+    if (impl_->mode == Mode::Scripted) impl_->menuAnswers.push_back(std::move(name));
 }
 
 const std::vector<RecordedMessage>& WindowSystem::Messages() const { return impl_->messages; }

@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "platform/display_lost_exit.h"
+#include "platform/end_signals.h"
 #include "platform/surface_widget.h"
 #include "platform/window_system_impl.h"
 
@@ -57,6 +59,7 @@ WindowSystem::Impl::Impl(Mode m) : mode(m) {
 }
 
 WindowSystem::Impl::~Impl() {
+    ForgetDisplayLostCleanUp(&displayLostCleanUp);
     // Later handles are never parents of earlier ones, so this goes children first.
     while (!windows.empty()) DestroyTree(windows.rbegin()->first);
     if (busy) QApplication::restoreOverrideCursor();
@@ -181,8 +184,6 @@ WindowSystem::WindowSystem(Mode mode) : impl_(std::make_unique<Impl>(mode)) {}
 
 WindowSystem::~WindowSystem() = default;
 
-Mode WindowSystem::CurrentMode() const { return impl_->mode; }
-
 WindowId WindowSystem::CreateTopLevel(const std::string& title, Rect clientRect, Colour back,
                                       bool tool) {
     WindowEntry& entry = impl_->Add(WindowKind::TopLevel, kNoWindow);
@@ -191,8 +192,8 @@ WindowId WindowSystem::CreateTopLevel(const std::string& title, Rect clientRect,
     entry.surface = Bitmap(clientRect.width, clientRect.height, entry.back);
     Qt::WindowFlags flags = tool ? Qt::Tool : Qt::Window;
     // The offscreen platform invents a 2-pixel frame and shifts windows to keep it on screen;
-    // a scripted run has no window manager to frame anything, like the X server bare.
-    if (impl_->mode == Mode::Scripted) flags |= Qt::FramelessWindowHint;
+    // an offscreen run has no window manager to frame anything, like the X server bare.
+    if (impl_->Offscreen()) flags |= Qt::FramelessWindowHint;
     auto widget = std::make_unique<SurfaceWidget>(entry, *impl_, nullptr, flags);
     widget->setWindowTitle(QString::fromStdString(title));
     widget->setGeometry(clientRect.x, clientRect.y, clientRect.width, clientRect.height);
@@ -270,7 +271,7 @@ void WindowSystem::Impl::RaiseToolWindows() {
 }
 
 WindowId WindowSystem::ActiveWindow() const {
-    if (impl_->mode == Mode::Scripted) return impl_->active;
+    if (impl_->Offscreen()) return impl_->active;
     return impl_->OwnerOf(QApplication::activeWindow());
 }
 
@@ -425,7 +426,7 @@ void WindowSystem::SetDropCode(WindowId window, int code) {
 std::string WindowSystem::DroppedFile() const { return impl_->droppedFile; }
 
 bool WindowSystem::EventPending() const {
-    if (impl_->mode == Mode::Scripted) return !impl_->script.empty();
+    if (impl_->Offscreen()) return !impl_->script.empty();
     // Qt offers no look without taking: deliver what is waiting (handlers only store codes)
     // and say whether there was anything.
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
@@ -433,7 +434,8 @@ bool WindowSystem::EventPending() const {
 }
 
 bool WindowSystem::PumpEvents(int maxWaitMs) {
-    if (impl_->mode == Mode::Scripted) {
+    // Headless: what Qt queued itself, never a wait, as no input can come.
+    if (impl_->Offscreen()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         if (impl_->script.empty()) return false;
         ScriptStep step = std::move(impl_->script.front());
@@ -456,34 +458,50 @@ bool WindowSystem::PumpEvents(int maxWaitMs) {
     return woken;
 }
 
+bool WindowSystem::InputStalled() const {
+    switch (impl_->mode) {
+    case Mode::Live: return EndRequested();
+    case Mode::Headless: return true;
+    case Mode::Scripted: return impl_->script.empty() || EndRequested();
+    }
+    return true;
+}
+
+bool WindowSystem::EndRequested() const { return impl_->endRequested || EndSignalArrived(); }
+
+void WindowSystem::SetDisplayLostCleanUp(std::function<void()> cleanUp) {
+    impl_->displayLostCleanUp = std::move(cleanUp);
+    if (impl_->mode == Mode::Live) nv::SetDisplayLostCleanUp(&impl_->displayLostCleanUp);
+}
+
 // ---- polled input -----------------------------------------------------------------------------
 
 bool WindowSystem::Impl::KeyIsDown(int virtualKey) const {
-    if (mode == Mode::Scripted) return keysDown.count(virtualKey) != 0;
+    if (Offscreen()) return keysDown.count(virtualKey) != 0;
     return latch->Key(virtualKey, live->KeyDown(virtualKey));
 }
 
 Point WindowSystem::CursorPos() const {
-    if (impl_->mode == Mode::Scripted) return impl_->cursor;
+    if (impl_->Offscreen()) return impl_->cursor;
     if (std::optional<Point> pos = impl_->live->CursorPos()) return *pos;
     QPoint pos = QCursor::pos();
     return {pos.x(), pos.y()};
 }
 
 bool WindowSystem::LeftButtonDown() const {
-    if (impl_->mode == Mode::Scripted) return impl_->leftDown;
+    if (impl_->Offscreen()) return impl_->leftDown;
     return impl_->latch->Left(impl_->live->LeftButtonDown());
 }
 
 bool WindowSystem::RightButtonDown() const {
-    if (impl_->mode == Mode::Scripted) return impl_->rightDown;
+    if (impl_->Offscreen()) return impl_->rightDown;
     return impl_->latch->Right(impl_->live->RightButtonDown());
 }
 
 bool WindowSystem::KeyDown(int virtualKey) const { return impl_->KeyIsDown(virtualKey); }
 
 WindowId WindowSystem::Impl::HitTest(Point screen) const {
-    auto topDown = [this](std::vector<const WindowEntry*> list) {
+    auto topDown = [](std::vector<const WindowEntry*> list) {
         std::reverse(list.begin(), list.end());
         return list;
     };
@@ -510,12 +528,12 @@ WindowId WindowSystem::Impl::HitTest(Point screen) const {
 
 WindowId WindowSystem::WindowAt(Point screen) const {
     // The offscreen platform's widgetAt does not know about stacking; our own table does.
-    if (impl_->mode == Mode::Scripted) return impl_->HitTest(screen);
+    if (impl_->Offscreen()) return impl_->HitTest(screen);
     return impl_->OwnerOf(QApplication::widgetAt(screen.x, screen.y));
 }
 
 WindowId WindowSystem::FocusWindow() const {
-    if (impl_->mode == Mode::Scripted) return impl_->focus;
+    if (impl_->Offscreen()) return impl_->focus;
     return impl_->OwnerOf(QApplication::focusWidget());
 }
 

@@ -13,24 +13,43 @@
 namespace nv {
 
 // Live: real windows on the desktop, input read from the window system (on X11 the pointer,
-// buttons and key map are read globally). Scripted: Qt's offscreen platform; cursor, buttons
-// and keys come from a script that advances one step per event pump, dialogs take their
-// answers from queues, messages, beeps and the clipboard are recorded. Nothing above the
-// platform knows which mode runs.
-enum class Mode { Live, Scripted };
+// buttons and key map are read globally).
+// Headless: the batch commands' window system. Qt's offscreen platform, so no display is needed;
+// windows, surfaces, fonts and codecs are as real as in Live, but no user sits in front of it:
+//   - no input ever arrives: the cursor rests at (0, 0), no button or key is down, a pump
+//     delivers what Qt itself queued and never waits, and InputStalled() always holds;
+//   - nothing blocks: a message box is written to stderr as one line "title: text" (and kept
+//     in Messages()), answers Ok, and No when it asks Yes or No (nobody agreed to anything);
+//     file, colour and font dialogs and popup menus answer as cancelled; beeps are counted;
+//   - the clipboard is the process's own, as the offscreen platform shares none;
+//   - there is no script and there are no answer queues (the Queue calls are ignored).
+// Scripted (tests): the offscreen platform as in Headless, but cursor, buttons and keys come
+// from a script that advances one step per event pump, dialogs take their answers from queues,
+// messages, beeps and the clipboard are recorded.
+// Nothing above the platform asks which mode runs: it asks the window system what it needs to
+// know (InputStalled, EndRequested).
+enum class Mode { Live, Headless, Scripted };
 
 // The window system's process-wide part (the Qt application object). Exactly one exists while
-// the program runs; fonts, text drawing and codecs need it. Scripted (and the batch commands)
-// run on the offscreen platform and need no display.
+// the program runs; fonts, text drawing and codecs need it. Headless and Scripted run on the
+// offscreen platform and need no display.
+//
+// The runtime belongs to main's stack, never to a static: Qt's X plug-in ends the process with
+// exit() when the X server goes away, and a static owner would then tear the application down
+// under windows that still exist. In Live mode that exit() runs the clean-up handed to
+// WindowSystem::SetDisplayLostCleanUp and ends the process with code 1 at once.
 class PlatformRuntime {
 public:
     PlatformRuntime(Mode mode, int& argc, char** argv);
     ~PlatformRuntime();
     PlatformRuntime(const PlatformRuntime&) = delete;
     PlatformRuntime& operator=(const PlatformRuntime&) = delete;
-    static Mode CurrentMode();
     // False when Live was asked for but no display could be opened.
-    static bool DisplayAvailable();
+    bool DisplayAvailable() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
 };
 
 // Opaque handle of a window or control; 0 is "none". Handles are never reused in one run.
@@ -111,6 +130,7 @@ struct ScriptStep {
         Resize,        // `window` gets client size point.x x point.y
         Minimise, Restore,
         DropFile,      // `text` dropped onto `window`
+        EndSession,    // the session asks the program to end (SIGTERM, log-out)
         Wait,          // nothing happens this pass
     };
     Kind kind = Kind::Wait;
@@ -140,7 +160,6 @@ public:
     ~WindowSystem();
     WindowSystem(const WindowSystem&) = delete;
     WindowSystem& operator=(const WindowSystem&) = delete;
-    Mode CurrentMode() const;
 
     // ---- windows ----------------------------------------------------------------------------
     // A top-level window with a frame and title; `tool` windows stay out of the task bar.
@@ -223,6 +242,22 @@ public:
     // Answers whether anything arrived (an event in Live mode other than the wake-up, a step in
     // Scripted mode).
     bool PumpEvents(int maxWaitMs = 15);
+    // True when no further input can arrive, so a loop waiting for a release must stop: a
+    // finished script in Scripted mode, always in Headless mode, and once the program was asked
+    // to end.
+    bool InputStalled() const;
+
+    // ---- the end of the session --------------------------------------------------------------
+    // True once the program was asked to end from outside its windows: SIGTERM, SIGHUP (the
+    // desktop logging out) or SIGINT (Ctrl+C) in Live mode, an EndSession step in Scripted mode. From then on
+    // dialogs and popup menus answer as cancelled without showing, and one that was open when
+    // the request came is closed, so nothing keeps the program from its exit clean-up.
+    bool EndRequested() const;
+    // Live mode: what must still happen when the display goes away under the program. The X
+    // plug-in then ends the process from inside an event pump; `cleanUp` runs (it may touch
+    // files, not windows) and the process ends with code 1. Replaces an earlier clean-up;
+    // forgotten when this window system goes.
+    void SetDisplayLostCleanUp(std::function<void()> cleanUp);
 
     // ---- polled input -------------------------------------------------------------------------
     Point CursorPos() const;  // screen coordinates
@@ -267,7 +302,7 @@ public:
     // neither or its owner does not answer within `maxWaitMs`.
     ClipboardKind ProbeClipboard(int maxWaitMs = kClipboardProbeWaitMs) const;
 
-    // ---- Scripted mode only ------------------------------------------------------------------
+    // ---- Scripted mode only (ignored in the others) ---------------------------------------------
     void QueueScript(const std::vector<ScriptStep>& steps);
     bool ScriptDone() const;
     void QueueMessageAnswer(int answer);  // default answer: Ok / Yes
@@ -277,6 +312,7 @@ public:
     // A queued name is answered only when that item is in the menu and it and every submenu
     // above it are enabled: the user could not have picked it otherwise.
     void QueueMenuAnswer(std::optional<std::string> name);
+    // What was shown and sounded, in Scripted and Headless mode.
     const std::vector<RecordedMessage>& Messages() const;
     const std::vector<RecordedMenu>& PopupMenus() const;  // every menu popped up, in order
     int BeepCount() const;

@@ -59,6 +59,9 @@ struct WindowSystem::Impl final : public QObject, public WindowEvents {
     // briefly until Return, Esc and the buttons are up and forgets what was latched meanwhile,
     // so that the program's next poll does not take them for presses of its own.
     void ReleaseModalInput();
+    // No real desktop behind the windows (Headless and Scripted): the window table stands in
+    // for stacking, focus and hit testing, and the clipboard is our own.
+    bool Offscreen() const { return mode != Mode::Live; }
 
     // WindowEvents
     void CloseRequested(WindowEntry& entry) override;
@@ -79,9 +82,11 @@ struct WindowSystem::Impl final : public QObject, public WindowEvents {
     QTimer wakeTimer;
     std::unique_ptr<LiveInput> live;
     std::unique_ptr<PressLatch> latch;  // Live mode: taps shorter than a pass
+    std::function<void()> displayLostCleanUp;
+    bool endRequested = false;  // an EndSession step (Live mode asks the signal flag)
 
-    // Scripted mode: the input a script has set up, the answers queued for the dialogs and
-    // what the program showed.
+    // Offscreen modes: the input a script has set up (none in Headless), the answers queued
+    // for the dialogs and what the program showed.
     Point cursor{};
     bool leftDown = false;
     bool rightDown = false;

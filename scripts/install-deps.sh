@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Notavista needs to build, run and test.
+# Arguments add the tools of `make check` (check: clang-format) and `make fuzz` (fuzz: clang with
+# libFuzzer and its sanitizer runtimes).
 # Quiet and quick when everything is already there.
 set -euo pipefail
 packages=(
@@ -9,6 +11,13 @@ packages=(
   googletest libgtest-dev libbenchmark-dev libmuparser-dev
   xvfb xauth xdotool xclip imagemagick x11-utils
 )
+for group in "$@"; do
+  case $group in
+    check) packages+=(clang-format-14) ;;
+    fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
+    *) echo "install-deps.sh: unknown group '$group' (check, fuzz)" >&2; exit 2 ;;
+  esac
+done
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

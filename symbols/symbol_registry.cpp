@@ -1,6 +1,7 @@
 #include "symbols/symbol_registry.h"
 
 #include <algorithm>
+#include <cassert>
 #include <new>
 #include <stdexcept>
 
@@ -12,7 +13,6 @@ namespace {
 
 void Complain(SymbolRegistry& registry, std::string_view title, std::string_view text) {
     WindowSystem* ws = registry.host.ws;
-    if (!ws) return;
     ws->Beep();
     ws->MessageBox(registry.host.mainWindow, std::string(title), std::string(text));
 }
@@ -22,7 +22,7 @@ void ReportCount(SymbolRegistry& registry) {
 }
 
 bool HasWindows(const SymbolRegistry& registry) {
-    return registry.host.ws && registry.host.mainWindow != kNoWindow;
+    return registry.host.mainWindow != kNoWindow;
 }
 
 // Frees what a slot owns besides its record fields; a dead slot's record stays readable.
@@ -30,7 +30,7 @@ void ReleaseSlot(SymbolRegistry& registry, SymbolSlot& slot) {
     for (SymbolState& state : slot.record.states) StateData().swap(state.data);
     slot.record.snapshot = Bitmap();
     slot.bitmap = Bitmap();
-    if (registry.host.ws && slot.window != kNoWindow) registry.host.ws->Destroy(slot.window);
+    if (slot.window != kNoWindow) registry.host.ws->Destroy(slot.window);
     slot.window = kNoWindow;
     slot.live = false;
 }
@@ -68,7 +68,9 @@ void AbandonSymbol(SymbolRegistry& registry, const RegistryMark& before) {
 }  // namespace
 
 SymbolRegistry::SymbolRegistry(SymbolHost hostIn)
-    : host(std::move(hostIn)), slots(kFirstUserSymbol) {}
+    : host(std::move(hostIn)), slots(kFirstUserSymbol) {
+    assert(host.ws);
+}
 
 SymbolSlot& SymbolRegistry::Slot(int index) {
     // A caller's bug, not the user's: it goes to the program-wide handler instead of growing
@@ -82,7 +84,7 @@ bool SymbolRegistry::IsLive(int index) const {
     if (index < 0 || size_t(index) >= slots.size()) return false;
     const SymbolSlot& slot = slots[size_t(index)];
     if (!slot.live) return false;
-    return !host.ws || slot.window == kNoWindow || host.ws->Exists(slot.window);
+    return slot.window == kNoWindow || host.ws->Exists(slot.window);
 }
 
 void ReportAllocationFailure(SymbolRegistry& registry) {
@@ -184,7 +186,7 @@ void MakeSymbolName(SymbolRegistry& registry, int index) {
 void PaintSymbolWindow(SymbolRegistry& registry, int index) {
     SymbolSlot& slot = registry.Slot(index);
     WindowSystem* ws = registry.host.ws;
-    if (!ws || slot.window == kNoWindow) return;
+    if (slot.window == kNoWindow) return;
     const SymbolState& state = slot.record.states[0];
     ws->SetClientSize(slot.window, state.WindowWidth(), state.WindowHeight());
     ws->SetBackColour(slot.window, state.backColor);
@@ -201,7 +203,7 @@ void FinishSymbol(SymbolRegistry& registry, int index, Bitmap bitmap, uint8_t so
     FinishRecord(slot.record, bitmap.Dimensions(), sourceKind, sourceItem, composed);
     slot.bitmap = std::move(bitmap);
     PaintSymbolWindow(registry, index);
-    if (registry.host.ws && slot.window != kNoWindow) registry.host.ws->Show(slot.window);
+    if (slot.window != kNoWindow) registry.host.ws->Show(slot.window);
     StoreWindowPlacement(registry, index);
     ++registry.nextSymbolIndex;
 }

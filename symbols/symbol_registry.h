@@ -41,12 +41,12 @@ inline constexpr std::string_view kIndicesUsedUpText =
     "プログラムを起動し直して下さい。";
 
 struct SymbolHost {                        // what the registry needs from the program around it
-    WindowSystem* ws = nullptr;            // null in batch use (no windows)
-    WindowId mainWindow = kNoWindow;       // symbol windows are its children
+    WindowSystem* ws = nullptr;            // never null: the desktop's, the batch's headless one
+    WindowId mainWindow = kNoWindow;       // symbol windows are its children; none: no windows
     WindowId canvasWindow = kNoWindow;     // hidden work window (form FORM2); may be kNoWindow
-    std::function<void(int count)> onCountChanged;  // app: rewrite the title, swap "alldel"
-    std::function<void(int index)> onSymbolDeleted; // app: close what belongs to the symbol
-    std::string dateYYMMDD;                // today's date taken at start-up, for generated names
+    std::function<void(int count)> onCountChanged{};  // app: rewrite the title, swap "alldel"
+    std::function<void(int index)> onSymbolDeleted{}; // app: close what belongs to the symbol
+    std::string dateYYMMDD{};              // today's date taken at start-up, for generated names
     int dotsPerInch = 96;
 };
 
@@ -59,6 +59,7 @@ struct SymbolSlot {
 };
 
 struct SymbolRegistry {
+    // `hostIn.ws` must be set.
     explicit SymbolRegistry(SymbolHost hostIn);
 
     SymbolHost host;

@@ -14,7 +14,7 @@ Mode WindowMode() { return std::getenv("DISPLAY") != nullptr ? Mode::Live : Mode
 
 int main(int argc, char** argv) {
     nv::PlatformRuntime runtime(nv::bench::WindowMode(), argc, argv);
-    if (!nv::PlatformRuntime::DisplayAvailable()) return 1;
+    if (!runtime.DisplayAvailable()) return 1;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

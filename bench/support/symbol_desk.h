@@ -12,8 +12,7 @@
 namespace nv::bench {
 
 struct SymbolDesk {
-    SymbolDesk() : ws(Mode::Scripted), registry(SymbolHost{}) {
-        registry.host.ws = &ws;
+    SymbolDesk() : ws(Mode::Scripted), registry(SymbolHost{.ws = &ws}) {
         registry.host.mainWindow = ws.CreateTopLevel("main", {0, 0, 1024, 720}, 0xFBFDFE);
         ws.Show(registry.host.mainWindow);
         host.ws = &ws;

@@ -115,6 +115,22 @@ TEST_F(ProgramEnd, ClosingTheMainWindowRemovesScratchFilesWithoutAsking) {
     EXPECT_EQ(app->loop.exitCode, 0);
 }
 
+// SIGTERM or the desktop logging out: the same clean end as the close box, while the user is
+// still holding Enter in the input box (a loop waiting for its release must not keep it).
+TEST_F(ProgramEnd, TheSessionsEndRemovesScratchFilesAndEndsWithoutError) {
+    WriteScratchFiles();
+    std::vector<ScriptStep> steps = {On(K::SetText, app->windows.edit1, "x"),
+                                     Key(K::KeyDown, vk::kReturn), Step(K::EndSession)};
+    steps.resize(steps.size() + 50, Step(K::Wait));  // the user never lets go
+    Ws().QueueScript(steps);
+    for (int pass = 0; pass < 10 && RunOnePass(*app); ++pass) {
+    }
+    EXPECT_FALSE(Ws().ScriptDone());
+    ExpectEnded();
+    EXPECT_TRUE(Ws().Messages().empty());
+    EXPECT_EQ(app->loop.exitCode, 0);
+}
+
 TEST_F(ProgramEnd, MissingScratchFilesAreSkipped) {
     std::ofstream(app->files.workOleFile) << "only this one";
     Run({On(K::Close, app->windows.main)});

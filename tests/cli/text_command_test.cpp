@@ -35,6 +35,8 @@ TEST_F(TextCommand, SideFileHoldsTheRecordAndTextElementOfTheSymbol) {
     EXPECT_EQ(sym[3], 0);                       // fileNameIndex: no file table in batch
     EXPECT_EQ(FieldAt(sym, 4, 43), "Pic.PNG");  // base name + extension, case as typed
     EXPECT_EQ(FieldAt(sym, 48, 32), ToCp932("テキスト"));
+    EXPECT_EQ(I32At(sym, 80), 224);  // windowLeft, windowTop: where the desktop makes it
+    EXPECT_EQ(I32At(sym, 84), 88);
     EXPECT_TRUE(std::equal(sym.begin() + kState0, sym.begin() + kState0 + 40,
                            sym.begin() + kState1));
     EXPECT_EQ(uint32_t(I32At(sym, kState1)), Rgb(0, 0, 0xFF));         // textColor

@@ -121,9 +121,12 @@ struct ColourCase {
     Colour inkDrawn;  // every ink pixel of the composite is this colour; kUnreadable: own colours
 };
 
+// Cases print as their name, not as a dump of their bytes.
+void PrintTo(const ColourCase& c, std::ostream* out) { *out << c.name; }
+
 class EnclosingColours : public Enclosing, public ::testing::WithParamInterface<ColourCase> {};
 
-TEST_P(EnclosingColours, FollowTheRulesOfTheParts) {
+TEST_P(EnclosingColours, DecideTheCompositeInkAndGround) {
     const ColourCase& c = GetParam();
     const int a = MakeText("a", {300, 200}, c.inkA, c.groundA);
     MakeText("b", {330, 200}, c.inkB, c.groundB);

@@ -24,6 +24,9 @@ struct RatioCase {
     EdgeRect expected;
 };
 
+// Cases print as their name, not as a dump of their bytes.
+void PrintTo(const RatioCase& c, std::ostream* out) { *out << c.name; }
+
 class KeepRatioFrames : public ::testing::TestWithParam<RatioCase> {};
 
 TEST_P(KeepRatioFrames, MeasureTheComputedSizeAndKeepTheOppositeCorner) {

@@ -243,3 +243,15 @@ close_and_expect_exit() {
         app_pid=
     fi
 }
+
+# The main window's title while it has no symbol windows.
+main_title0='Sigilcraft  メインウィンドウ  記号ウィンドウ数＝0'
+
+# Waits up to 15 seconds for the main window of a fresh start; prints its id, or says on stderr
+# that it never came (with the program's output) and fails.
+wait_for_main_window() {
+    wait_for_title "$main_title0" 15 && return 0
+    echo "FAIL - no main window" >&2
+    cat "$home/.output" >&2
+    return 1
+}

@@ -20,7 +20,6 @@ protected:
     void SetUp() override {
         main = ws.CreateTopLevel("main", {0, 0, 1000, 760}, 0xFBFDFE);
         ws.Show(main);
-        registry.host.ws = &ws;
         registry.host.mainWindow = main;
         registry.host.dateYYMMDD = "261212";
         registry.host.onCountChanged = [this](int count) {
@@ -58,7 +57,7 @@ protected:
 
     WindowSystem ws{Mode::Scripted};
     WindowId main = kNoWindow;
-    SymbolRegistry registry{SymbolHost{}};
+    SymbolRegistry registry{SymbolHost{.ws = &ws}};
     GraphState graph;
     std::vector<int> raised;
 };

@@ -10,8 +10,7 @@ namespace {
 
 class Restoring : public ::testing::Test {
 protected:
-    Restoring() : ws(Mode::Scripted), registry(SymbolHost{}) {
-        registry.host.ws = &ws;
+    Restoring() : ws(Mode::Scripted), registry(SymbolHost{.ws = &ws}) {
         registry.host.mainWindow = ws.CreateTopLevel("main", {0, 0, 800, 600}, 0xFBFDFE);
         ws.Show(registry.host.mainWindow);
         registry.host.dateYYMMDD = "260101";

@@ -173,6 +173,7 @@ TEST(Codec, EveryDamagedFileIsRefusedOrReadSafely) {
     size_t seen = 0;
     for (auto& entry : fs::directory_iterator(NV_TEST_INPUTS)) {
         std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file()) continue;  // the fuzz targets' seed folders
         if (name.starts_with("valid_") || entry.path().extension() == ".md") continue;
         SCOPED_TRACE(name);
         ++seen;

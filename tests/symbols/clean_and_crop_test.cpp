@@ -27,6 +27,9 @@ struct CleanCase {
     Colour dark;
 };
 
+// Cases print as their name, not as a dump of their bytes.
+void PrintTo(const CleanCase& c, std::ostream* out) { *out << c.name; }
+
 class CleanAndCropTable : public ::testing::TestWithParam<CleanCase> {};
 
 TEST_P(CleanAndCropTable, FindsTheGroundAndTheBox) {

@@ -34,7 +34,9 @@ TEST(ImageElement, SizesThatDoNotFitTheElementAreRefused) {
 }
 
 TEST(NewImageSymbol, TakesTheCleanedColoursAndOneElement) {
+    WindowSystem ws(Mode::Headless);
     SymbolHost host;
+    host.ws = &ws;
     host.dateYYMMDD = "261212";
     SymbolRegistry registry(host);
     Bitmap picture(4, 12, 0x00FF0000);

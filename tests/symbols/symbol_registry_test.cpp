@@ -276,13 +276,18 @@ TEST_F(RegistryTest, AllocationFailureLeavesTheRegistryAsItWas) {
     EXPECT_EQ(FindSymbolByWindow(registry, registry.Slot(kept).window), kept);
 }
 
-TEST(RegistryWithoutWindows, BuildsTheSameRecordAsWithWindows) {
+// The batch commands make their symbols on the headless window system, under a main window
+// that is never shown; what they save must be what the desktop's input box makes.
+TEST(RegistryOnHeadlessWindows, BuildsTheSameRecordAsTheDesktop) {
+    WindowSystem ws(Mode::Headless);
     SymbolHost host;
+    host.ws = &ws;
+    host.mainWindow = ws.CreateTopLevel("main", {0, 0, 1024, 720}, kWhite);
     host.dateYYMMDD = "261212";
     SymbolRegistry registry(host);
     std::optional<int> index = NewTextSymbol(registry, "x");
     ASSERT_TRUE(index);
-    EXPECT_EQ(registry.Slot(*index).window, kNoWindow);
+    EXPECT_TRUE(ws.Exists(registry.Slot(*index).window));
     EXPECT_TRUE(registry.IsLive(*index));
     std::optional<TextSymbol> built =
         BuildTextSymbol(TextRenderInputs{.text = "x"}, 96, "Symbol261212_001");
@@ -291,6 +296,7 @@ TEST(RegistryWithoutWindows, BuildsTheSameRecordAsWithWindows) {
     EXPECT_EQ(registry.Slot(*index).bitmap, built->bitmap);
     EXPECT_EQ(built->record.windowLeft, kNewSymbolX);
     EXPECT_EQ(built->record.windowTop, kNewSymbolY);
+    EXPECT_TRUE(ws.Messages().empty());
     ReleaseAllSymbols(registry);
     EXPECT_EQ(SymbolWindowCount(registry), 0);
 }

@@ -1,4 +1,4 @@
-#include "app/batch_main.h"
+#include "cli/run_command.h"
 
 #include <algorithm>
 #include <array>
@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "app/batch_eval.h"
-#include "app/batch_info.h"
-#include "app/batch_io.h"
-#include "app/batch_plot.h"
-#include "app/batch_text.h"
+#include "cli/eval_command.h"
+#include "cli/info_command.h"
+#include "cli/command_io.h"
+#include "cli/plot_command.h"
+#include "cli/text_command.h"
 #include "platform/window_system.h"
 
 namespace nv {
@@ -36,7 +36,7 @@ constexpr std::string_view kHelp =
 struct Command {
     std::string_view name;
     int (*run)(const BatchIo&, std::span<const std::string>);
-    bool needsRuntime;  // fonts and image codecs come from the window system's runtime
+    bool needsRuntime;  // fonts, image codecs and windows come from the headless runtime
 };
 
 constexpr std::array<Command, 4> kCommands = {{
@@ -62,7 +62,7 @@ int RunBatchCommand(int argc, char** argv) {
         return io.Usage("知らないコマンドです: " + name + "（notavista --help を参照）");
     }
 
-    // The offscreen runtime gives fonts and codecs without a display. It sees none of the
+    // The headless runtime gives fonts, codecs and windows without a display. It sees none of the
     // command's arguments, which the window system would otherwise take for its own options.
     int runtimeArgc = 1;
     std::array<char*, 2> runtimeArgv = {argv[0], nullptr};
@@ -71,7 +71,7 @@ int RunBatchCommand(int argc, char** argv) {
         // The window system's own warnings (a missing runtime folder and the like) would mix
         // into the one-line messages a script reads; a rule the user set is left alone.
         setenv("QT_LOGGING_RULES", "*.warning=false", 0);
-        runtime.emplace(Mode::Scripted, runtimeArgc, runtimeArgv.data());
+        runtime.emplace(Mode::Headless, runtimeArgc, runtimeArgv.data());
     }
 
     const BatchIo io{std::cout, std::cerr, command->name};

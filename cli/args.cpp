@@ -1,4 +1,4 @@
-#include "app/batch_args.h"
+#include "cli/args.h"
 
 #include <algorithm>
 #include <charconv>

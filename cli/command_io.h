@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/batch_args.h"
+#include "cli/args.h"
 #include "platform/bitmap.h"
 #include "symbols/symbol_record.h"
 

@@ -1,4 +1,4 @@
-#include "app/batch_io.h"
+#include "cli/command_io.h"
 
 #include "graph/formula.h"
 #include "imageio/save_symbol.h"

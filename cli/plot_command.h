@@ -2,7 +2,7 @@
 #include <span>
 #include <string>
 
-#include "app/batch_io.h"
+#include "cli/command_io.h"
 
 namespace nv {
 

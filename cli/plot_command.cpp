@@ -1,7 +1,8 @@
-#include "app/batch_plot.h"
+#include "cli/plot_command.h"
 
 #include <array>
 
+#include "cli/batch_desk.h"
 #include "graph/formula.h"
 #include "graph/graph_element.h"
 #include "graph/plot_graph.h"
@@ -91,13 +92,14 @@ int RunPlotCommand(const BatchIo& io, std::span<const std::string> argList) {
     if (plot.formulaError != 0) return io.FormulaFailure(plot.formulaError, plot.offendingChar);
     if (plot.picture.Empty()) return io.Failure("グラフを描けませんでした。");
 
-    // The registry the graph window uses, here without windows.
-    SymbolRegistry registry{SymbolHost{}};
+    BatchDesk desk;
     const std::optional<int> index =
-        NewGraphSymbol(registry, std::move(plot.picture), graph::EncodeGraphElement(element),
+        NewGraphSymbol(desk.registry, std::move(plot.picture), graph::EncodeGraphElement(element),
                        kGraphFore, kGraphBack);
-    if (!index) return io.Failure("グラフの記号を作れませんでした。");
-    SymbolSlot& slot = registry.Slot(*index);
+    if (std::optional<int> failed =
+            MakerFailure(io, desk, index, "グラフの記号を作れませんでした。"))
+        return *failed;
+    SymbolSlot& slot = desk.registry.Slot(*index);
     return SaveForBatch(io, slot.record, slot.bitmap, *args.Value("-o"));
 }
 

@@ -1,4 +1,4 @@
-#include "app/batch_info.h"
+#include "cli/info_command.h"
 
 #include <charconv>
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "app/batch_eval.h"
+#include "cli/eval_command.h"
 
 #include <charconv>
 

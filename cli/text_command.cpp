@@ -1,9 +1,9 @@
-#include "app/batch_text.h"
+#include "cli/text_command.h"
 
 #include <array>
 
+#include "cli/batch_desk.h"
 #include "platform/cp932.h"
-#include "symbols/symbol_registry.h"
 #include "symbols/text_render.h"
 
 namespace nv {
@@ -89,11 +89,12 @@ int RunTextCommand(const BatchIo& io, std::span<const std::string> argList) {
     const TextRequest request = ReadRequest(args);
     if (!request.problem.empty()) return io.Usage(request.problem);
 
-    // The registry the input box uses, here without windows.
-    SymbolRegistry registry{SymbolHost{}};
-    const std::optional<int> index = NewTextSymbol(registry, request.inputs);
-    if (!index) return io.Failure("文字が何も描かれません（空白だけの文字は記号になりません）。");
-    SymbolSlot& slot = registry.Slot(*index);
+    BatchDesk desk;
+    const std::optional<int> index = NewTextSymbol(desk.registry, request.inputs);
+    if (std::optional<int> failed = MakerFailure(
+            io, desk, index, "文字が何も描かれません（空白だけの文字は記号になりません）。"))
+        return *failed;
+    SymbolSlot& slot = desk.registry.Slot(*index);
     return SaveForBatch(io, slot.record, slot.bitmap, *args.Value("-o"));
 }
 
