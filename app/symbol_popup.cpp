@@ -11,8 +11,8 @@ void OpenSymbolPopupMenu(App& app, int symbol) {
     if (symbol == 0 || !app.symbols.IsLive(symbol)) return;
     app.symbols.curSym = symbol;
     app.popup.pasteKind = ws.ProbeClipboard();
-    const std::vector<MenuEntry> menu =
-        SymbolPopupMenu(app.symbols.Record(symbol), app.popup.pasteKind, app.popup.copyFileNameOnly);
+    const std::vector<MenuEntry> menu = SymbolPopupMenu(
+        app.symbols.Record(symbol), app.popup.pasteKind, app.popup.copyFileNameOnly);
     const std::optional<std::string> choice = ws.PopupMenu(ws.CursorPos(), menu);
     if (!choice || !app.symbols.IsLive(symbol)) return;
 

@@ -26,9 +26,12 @@ struct PageSpec {
 
 PageSpec SpecOf(ValuePage which) {
     switch (which) {
-    case ValuePage::Rotation: return {page::kRotation, "の回転", 8, RotationPage, 3};
-    case ValuePage::LineWidth: return {page::kLineWidth, "の線の太さ", 8, LineWidthPage, 2};
-    case ValuePage::Position: return {page::kPosition, "の位置", 20, PositionPage, 2};
+        case ValuePage::Rotation:
+            return {page::kRotation, "の回転", 8, RotationPage, 3};
+        case ValuePage::LineWidth:
+            return {page::kLineWidth, "の線の太さ", 8, LineWidthPage, 2};
+        case ValuePage::Position:
+            return {page::kPosition, "の位置", 20, PositionPage, 2};
     }
     return {};
 }

@@ -12,8 +12,8 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <memory>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,7 +40,7 @@ namespace {
 
 // A helper program started for the benchmark, its output read line by line; ended with it.
 class Helper {
-public:
+  public:
     explicit Helper(std::vector<std::string> argv) {
         int pipeEnds[2];
         if (::pipe(pipeEnds) != 0) return;
@@ -78,7 +78,7 @@ public:
         }
     }
 
-private:
+  private:
     pid_t pid_ = -1;
     int out_ = -1;
 };
@@ -96,32 +96,34 @@ struct Desk {
     // Sets up the clipboard; answers the helper that must keep running to own it, if any.
     std::unique_ptr<Helper> Hold(Clipboard kind) {
         switch (kind) {
-        case Clipboard::Empty: {
-            // An owner that goes away leaves the clipboard without one.
-            Helper taker({NV_SILENT_CLIPBOARD_OWNER});
-            taker.Line(5000);
-            return nullptr;
-        }
-        case Clipboard::OurText:
-            // Taken with the time of the last event we saw: it must come before other owners
-            // in a run, which take the clipboard at the server's time.
-            app.ws->SetClipboardText("x+y");
-            return nullptr;
-        case Clipboard::OtherImage: {
-            const std::string png = nv::UserDataFolder() + "bench-clipboard.png";
-            nv::SaveImageFile(nv::Bitmap(200, 100, 0x00FF00), png, nv::ImageFormat::Png);
-            auto owner = std::make_unique<Helper>(std::vector<std::string>{
-                "xclip", "-quiet", "-selection", "clipboard", "-t", "image/png", "-i", png});
-            // xclip reads its file before it takes the clipboard.
-            for (int i = 0; i < 50 && app.ws->ProbeClipboard(200) != nv::ClipboardKind::Image; ++i)
-                ::usleep(10000);
-            return owner;
-        }
-        case Clipboard::SilentOwner: {
-            auto owner = std::make_unique<Helper>(std::vector<std::string>{NV_SILENT_CLIPBOARD_OWNER});
-            owner->Line(5000);
-            return owner;
-        }
+            case Clipboard::Empty: {
+                // An owner that goes away leaves the clipboard without one.
+                Helper taker({NV_SILENT_CLIPBOARD_OWNER});
+                taker.Line(5000);
+                return nullptr;
+            }
+            case Clipboard::OurText:
+                // Taken with the time of the last event we saw: it must come before other owners
+                // in a run, which take the clipboard at the server's time.
+                app.ws->SetClipboardText("x+y");
+                return nullptr;
+            case Clipboard::OtherImage: {
+                const std::string png = nv::UserDataFolder() + "bench-clipboard.png";
+                nv::SaveImageFile(nv::Bitmap(200, 100, 0x00FF00), png, nv::ImageFormat::Png);
+                auto owner = std::make_unique<Helper>(std::vector<std::string>{
+                    "xclip", "-quiet", "-selection", "clipboard", "-t", "image/png", "-i", png});
+                // xclip reads its file before it takes the clipboard.
+                for (int i = 0; i < 50 && app.ws->ProbeClipboard(200) != nv::ClipboardKind::Image;
+                     ++i)
+                    ::usleep(10000);
+                return owner;
+            }
+            case Clipboard::SilentOwner: {
+                auto owner =
+                    std::make_unique<Helper>(std::vector<std::string>{NV_SILENT_CLIPBOARD_OWNER});
+                owner->Line(5000);
+                return owner;
+            }
         }
         return nullptr;
     }
@@ -133,7 +135,8 @@ struct Desk {
         show();
         const std::string mapped = watch.Line(2000);
         if (mapped.empty()) return -1;
-        const std::chrono::steady_clock::time_point shown{std::chrono::nanoseconds(std::stoll(mapped))};
+        const std::chrono::steady_clock::time_point shown{
+            std::chrono::nanoseconds(std::stoll(mapped))};
         return std::chrono::duration<double>(shown - start).count();
     }
     nv::App app;
@@ -150,7 +153,8 @@ void RightReleaseToMenu(benchmark::State& state, Clipboard kind) {
     }
     const std::unique_ptr<Helper> owner = desk.Hold(kind);
     for (auto _ : state) {
-        const double seconds = desk.SecondsToMenu([&] { nv::OpenSymbolPopupMenu(desk.app, desk.symbol); });
+        const double seconds =
+            desk.SecondsToMenu([&] { nv::OpenSymbolPopupMenu(desk.app, desk.symbol); });
         if (seconds < 0) {
             state.SkipWithError("no menu was seen");
             break;
@@ -160,13 +164,21 @@ void RightReleaseToMenu(benchmark::State& state, Clipboard kind) {
     state.counters["paste_enabled"] = desk.app.popup.pasteKind != nv::ClipboardKind::None;
 }
 BENCHMARK_CAPTURE(RightReleaseToMenu, OurText, Clipboard::OurText)
-    ->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RightReleaseToMenu, EmptyClipboard, Clipboard::Empty)
-    ->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RightReleaseToMenu, AnotherProgramsImage, Clipboard::OtherImage)
-    ->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RightReleaseToMenu, OwnerThatNeverAnswers, Clipboard::SilentOwner)
-    ->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 
 // Peer: the same menu shown without asking the clipboard.
 void MenuWithoutProbe(benchmark::State& state) {

@@ -17,7 +17,8 @@ MenuEntry Separator(std::string_view name) { return {.name = std::string(name)};
 
 MenuEntry Submenu(std::string_view name, std::string_view caption,
                   std::vector<MenuEntry> children) {
-    return {.name = std::string(name), .caption = std::string(caption),
+    return {.name = std::string(name),
+            .caption = std::string(caption),
             .children = std::move(children)};
 }
 
@@ -40,12 +41,16 @@ int CountGraphElements(const SymbolRecord& record) {
 
 // Sets one entry; every name used here is in the menu.
 class MenuSetter {
-public:
+  public:
     explicit MenuSetter(std::vector<MenuEntry>& menu) : menu_(menu) {}
-    void Enable(std::string_view name, bool enabled) { FindMenuEntry(menu_, name)->enabled = enabled; }
-    void Check(std::string_view name, bool checked) { FindMenuEntry(menu_, name)->checked = checked; }
+    void Enable(std::string_view name, bool enabled) {
+        FindMenuEntry(menu_, name)->enabled = enabled;
+    }
+    void Check(std::string_view name, bool checked) {
+        FindMenuEntry(menu_, name)->checked = checked;
+    }
 
-private:
+  private:
     std::vector<MenuEntry>& menu_;
 };
 
@@ -79,12 +84,12 @@ std::vector<MenuEntry> SymbolPopupMenuItems() {
         Submenu(kStretching, "伸縮方法",
                 {Item(kKeepAspect, "縦横比で伸縮", MenuMark::Radio), Separator("sep0200"),
                  Item(kAnySize, "任意のサイズで伸縮", MenuMark::Radio)}),
-        Submenu(kLines, "線種",
-                {Submenu(kLineWidth, "線の太さ",
-                         {Item(kProgramLineWidth, "プログラムで設定", MenuMark::Radio),
-                          Separator("sep0251"),
-                          Item(kGivenLineWidth, "値を指定", MenuMark::Radio)}),
-                 Separator("sep0252"), Item(kAntialias, "アンチエイリアシング", MenuMark::Check)}),
+        Submenu(
+            kLines, "線種",
+            {Submenu(kLineWidth, "線の太さ",
+                     {Item(kProgramLineWidth, "プログラムで設定", MenuMark::Radio),
+                      Separator("sep0251"), Item(kGivenLineWidth, "値を指定", MenuMark::Radio)}),
+             Separator("sep0252"), Item(kAntialias, "アンチエイリアシング", MenuMark::Check)}),
         Separator("sep0250"),
         Item(kWindowSizeOnly, "ウィンドウのサイズだけ変更", MenuMark::Check),
         Item(kRotate, "回転", MenuMark::Check),

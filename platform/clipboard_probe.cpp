@@ -53,8 +53,8 @@ ClipboardProbe::ClipboardProbe(xcb_connection_t* ours) {
     connection_ = connection;
     // An unmapped input-only window: the owner writes its answer into a property of it.
     window_ = xcb_generate_id(connection_);
-    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screens.data->root, 0, 0, 1, 1,
-                      0, XCB_WINDOW_CLASS_INPUT_ONLY, screens.data->root_visual, 0, nullptr);
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screens.data->root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, screens.data->root_visual, 0, nullptr);
     clipboard_ = Atom("CLIPBOARD");
     targets_ = Atom("TARGETS");
     property_ = Atom("NOTAVISTA_CLIPBOARD_PROBE");
@@ -127,8 +127,8 @@ std::optional<ClipboardProbe::Answer> ClipboardProbe::Ask(int maxWaitMs) {
 
     // A list of targets is a few dozen atoms; 1024 of them is more than any owner offers.
     XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection_,
-        xcb_get_property(connection_, 1, window_, property, XCB_ATOM_ATOM, 0, 1024), nullptr));
+        connection_, xcb_get_property(connection_, 1, window_, property, XCB_ATOM_ATOM, 0, 1024),
+        nullptr));
     if (!reply || reply->format != 32) return Answer{};
     const auto* first = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
     const int count = xcb_get_property_value_length(reply.get()) / 4;

@@ -19,7 +19,7 @@ namespace nv {
 ClipboardKind FirstClipboardKind(const std::vector<std::string>& formats);
 
 class ClipboardProbe {
-public:
+  public:
     // `ours`: the connection our windows live on; a clipboard owned by one of its windows is
     // our own copy, which only our own event loop could answer.
     explicit ClipboardProbe(xcb_connection_t* ours);
@@ -35,7 +35,7 @@ public:
     // it did not answer within `maxWaitMs`. nullopt when no X server could be reached.
     std::optional<Answer> Ask(int maxWaitMs);
 
-private:
+  private:
     uint32_t Atom(const char* name);
     std::vector<std::string> AtomNames(const std::vector<uint32_t>& atoms);
     bool AwaitSelectionNotify(int maxWaitMs, uint32_t& property);

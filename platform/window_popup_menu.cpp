@@ -67,8 +67,8 @@ void WindowSystem::Impl::ReleaseModalInput() {
     if (!live || !latch) return;
     for (int round = 0; round < kModalReleaseRounds; ++round) {
         live->Forget();
-        if (!live->KeyDown(vk::kReturn) && !live->KeyDown(vk::kEscape) &&
-            !live->LeftButtonDown() && !live->RightButtonDown())
+        if (!live->KeyDown(vk::kReturn) && !live->KeyDown(vk::kEscape) && !live->LeftButtonDown() &&
+            !live->RightButtonDown())
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(kModalReleaseWaitMs));
         QCoreApplication::processEvents(QEventLoop::AllEvents);

@@ -15,7 +15,7 @@ namespace nv::testing_app {
 namespace {
 
 class PopupScenario : public ComposeScenario {
-protected:
+  protected:
     void SetUp() override {
         ComposeScenario::SetUp();
         DeleteFile(WorkBitmap());
@@ -47,8 +47,8 @@ TEST_F(PopupScenario, TheMenuKeyAndShiftF10OpenTheMenuOfTheSymbolUnderThePointer
     const int x = MakeText("x", {300, 200});
     ASSERT_TRUE(RunAndLeave(Steps(MoveTo(Middle(x)), KeyTap(vk::kApps))));
     ASSERT_EQ(Ws().PopupMenus().size(), 1u);
-    ASSERT_TRUE(RunAndLeave(Steps(MoveTo(Middle(x)), Key(K::KeyDown, vk::kShift),
-                                  KeyTap(vk::kF10), Key(K::KeyUp, vk::kShift))));
+    ASSERT_TRUE(RunAndLeave(Steps(MoveTo(Middle(x)), Key(K::KeyDown, vk::kShift), KeyTap(vk::kF10),
+                                  Key(K::KeyUp, vk::kShift))));
     EXPECT_EQ(Ws().PopupMenus().size(), 2u);
     ASSERT_TRUE(RunAndLeave(Steps(MoveTo(Middle(x)), KeyTap(vk::kF10))));
     EXPECT_EQ(Ws().PopupMenus().size(), 2u);
@@ -73,7 +73,8 @@ TEST_F(PopupScenario, TheCommandPictureIsTheWindowForPositiveAndNegativeMargins)
     PaintSymbolWindow(app->symbols, m);
     for (int symbol : {dot, m}) {
         SCOPED_TRACE(symbol);
-        Choose(symbol, "sel1600");  // プロパティ: not built yet, the picture is prepared all the same
+        Choose(symbol,
+               "sel1600");  // プロパティ: not built yet, the picture is prepared all the same
         const std::optional<Bitmap> written = LoadImageFile(WorkBitmap());
         ASSERT_TRUE(written);
         EXPECT_EQ(*written, Shown(symbol));
@@ -106,7 +107,8 @@ TEST_F(PopupScenario, PasteMakesATextSymbolOfClipboardTextCutToTheStoredLength) 
     Choose(x, "sel0600");
     ASSERT_EQ(Count(), 2);
     const int pasted = app->symbols.nextSymbolIndex - 1;
-    EXPECT_EQ(TextSpecAt(RecordOf(pasted).states[1].data, 0)->text, "01234567890123456789012345678");
+    EXPECT_EQ(TextSpecAt(RecordOf(pasted).states[1].data, 0)->text,
+              "01234567890123456789012345678");
     // Blank text draws nothing: no symbol.
     Ws().SetClipboardText("   ");
     Choose(x, "sel0600");
@@ -176,9 +178,8 @@ TEST_F(PopupScenario, FlagItemsSwitchTheirFlagAndTheirMark) {
         bool after;
     };
     const Case cases[] = {
-        {"sel0111", "sel0111", true},  {"sel0110", "sel0110", true},
-        {"sel0163", "sel0163", true},  {"sel0163", "sel0163", false},
-        {"sel1700", "sel1700", true},  {"sel1700", "sel1700", false},
+        {"sel0111", "sel0111", true},  {"sel0110", "sel0110", true},  {"sel0163", "sel0163", true},
+        {"sel0163", "sel0163", false}, {"sel1700", "sel1700", true},  {"sel1700", "sel1700", false},
         {"sel0030", "sel0030", true},  {"sel0030", "sel0030", false},
     };
     for (const Case& c : cases) {
@@ -208,7 +209,8 @@ TEST_F(PopupScenario, TheGraphItemOpensTheGraphWindowBoundToTheSymbol) {
     graph::GraphElement element;
     ASSERT_EQ(graph::AppendFormula(element, "y=x"), 0);
     const std::vector<uint8_t> bytes = graph::EncodeGraphElement(element);
-    const int g = *NewGraphSymbol(app->symbols, Bitmap(40, 30, 0xFFFFFF), StateData(bytes.begin(), bytes.end()));
+    const int g = *NewGraphSymbol(app->symbols, Bitmap(40, 30, 0xFFFFFF),
+                                  StateData(bytes.begin(), bytes.end()));
     Place(g, {300, 200});
     Choose(g, "sel1100");
     ASSERT_TRUE(Ws().Exists(app->graph.form.window));
@@ -217,7 +219,7 @@ TEST_F(PopupScenario, TheGraphItemOpensTheGraphWindowBoundToTheSymbol) {
 }
 
 class ValuePages : public PopupScenario {
-protected:
+  protected:
     std::string Title() { return app->page.pageTitle + app->page.pageTitleSuffix; }
     Point ControlAt(WindowId control) {
         const Rect r = Ws().ClientRect(control), panel = Ws().ClientRect(app->windows.panel);

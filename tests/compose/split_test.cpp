@@ -11,7 +11,7 @@ namespace nv::testing_app {
 namespace {
 
 class Splitting : public ComposeScenario {
-protected:
+  protected:
     // "a", "b" and "c" 40 pixels apart, composed, the composite moved to (300, 400).
     void SetUp() override {
         ComposeScenario::SetUp();
@@ -35,7 +35,8 @@ TEST_F(Splitting, OneEnclosedElementBecomesASymbolShowingJustIt) {
     const int piece = Enclose({ElementLeft(1) + 2, 390}, {ElementLeft(1) + 4, 440});
     ASSERT_NE(piece, 0);
     EXPECT_EQ(BitmapOf(piece), BitmapOf(b));
-    EXPECT_EQ(WindowPicture(RecordOf(piece), BitmapOf(piece)), WindowPicture(RecordOf(b), BitmapOf(b)));
+    EXPECT_EQ(WindowPicture(RecordOf(piece), BitmapOf(piece)),
+              WindowPicture(RecordOf(b), BitmapOf(b)));
     EXPECT_EQ(Ws().Surface(WindowOf(piece)), Ws().Surface(WindowOf(b)));
     const SymbolRecord& r = RecordOf(piece);
     EXPECT_EQ(r.kind, kKindText);

@@ -1,7 +1,8 @@
 // The command picture: what the window shows, in memory and in the work bitmap file.
+#include "imageio/command_picture.h"
+
 #include <gtest/gtest.h>
 
-#include "imageio/command_picture.h"
 #include "platform/files.h"
 #include "platform/image_codec.h"
 

@@ -1,7 +1,8 @@
 // A symbol window made again from a StoredSymbol shows what the stored symbol showed.
+#include "imageio/restore_stored_symbol.h"
+
 #include <gtest/gtest.h>
 
-#include "imageio/restore_stored_symbol.h"
 #include "imageio/stored_symbol.h"
 #include "symbols/image_symbol.h"
 
@@ -9,7 +10,7 @@ namespace nv {
 namespace {
 
 class Restoring : public ::testing::Test {
-protected:
+  protected:
     Restoring() : ws(Mode::Scripted), registry(SymbolHost{.ws = &ws}) {
         registry.host.mainWindow = ws.CreateTopLevel("main", {0, 0, 800, 600}, 0xFBFDFE);
         ws.Show(registry.host.mainWindow);

@@ -1,12 +1,13 @@
 // The symbol window's popup menu: its items and captions, and which are enabled and checked for
 // the symbols the program makes.
+#include "palettes/symbol_popup_menu.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <sstream>
 
 #include "palettes/popup_items.h"
-#include "palettes/symbol_popup_menu.h"
 
 namespace nv {
 namespace {
@@ -165,8 +166,9 @@ TEST(SymbolPopupMenu, EnabledAndCheckedItemsFollowTheSymbol) {
          ClipboardKind::None, false, "sel0100 sel0150 sel1300", "sel0111 sel0162 sel0163 sel1700"},
         {"text and image", Symbol(T | I, {T, I}), ClipboardKind::None, false,
          "sel0150 sel0705 sel1300 sel0901 sel0902", "sel0161"},
-        {"rotated text and image", With(Symbol(T | I, {T, I}), [](SymbolRecord& r) { r.hasImage = -1; }),
-         ClipboardKind::None, false, "sel0705 sel1300 sel1400", "sel1300"},
+        {"rotated text and image",
+         With(Symbol(T | I, {T, I}), [](SymbolRecord& r) { r.hasImage = -1; }), ClipboardKind::None,
+         false, "sel0705 sel1300 sel1400", "sel1300"},
         {"rotated image", With(Symbol(I, {I}), [](SymbolRecord& r) { r.hasImage = -1; }),
          ClipboardKind::None, false, "sel0100 sel1300 sel1400", "sel0110 sel1300"},
         {"saved text, file name only", With(text, [](SymbolRecord& r) { r.fileNameIndex = 3; }),

@@ -21,9 +21,12 @@ TEST(FirstClipboardKind, TheFirstTextOrPictureFormatDecides) {
         {"plain STRING", {"STRING"}, ClipboardKind::Text},
         {"a paint program's picture", {"TARGETS", "image/png", "image/bmp"}, ClipboardKind::Image},
         {"any image type", {"image/x-xpixmap"}, ClipboardKind::Image},
-        {"our text with its picture", {"text/plain", "image/png", "image/bmp"}, ClipboardKind::Text},
+        {"our text with its picture",
+         {"text/plain", "image/png", "image/bmp"},
+         ClipboardKind::Text},
         {"a picture listed before its name", {"image/png", "UTF8_STRING"}, ClipboardKind::Image},
-        {"html and files are neither", {"text/html", "text/uri-list", "x-special/gnome-copied-files"},
+        {"html and files are neither",
+         {"text/html", "text/uri-list", "x-special/gnome-copied-files"},
          ClipboardKind::None},
     };
     for (const Case& c : cases) EXPECT_EQ(FirstClipboardKind(c.formats), c.kind) << c.name;
