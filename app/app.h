@@ -54,6 +54,7 @@ inline constexpr int kKeyboardKeepingToolWindows = 6;
 
 // What the explanation panel shows.
 namespace page {
+inline constexpr int kBlank = -1;  // cleared: the page it showed belonged to a deleted symbol
 inline constexpr int kIntroduction = 0;
 inline constexpr int kOperationSummary = 1;
 inline constexpr int kFirstPalette = 2;
@@ -118,6 +119,21 @@ struct WorkFiles {
     std::string workSymbolFile;  // "work.sym"
 };
 
+// The symbol window's popup menu and the commands it runs.
+struct PopupState {
+    bool copyFileNameOnly = false;  // the mark of ファイル名だけをコピー
+    ClipboardKind pasteKind = ClipboardKind::None;  // what the last probe found, for 貼り付け
+    // What the symbol's window showed when the command was chosen; the command works on it.
+    Bitmap commandPicture;
+};
+
+// The value pages of the explanation panel: the symbol each one was opened for (0: none), so
+// that OK applies the value to it.
+enum class ValuePage { Rotation, LineWidth, Position };
+struct ValuePageState {
+    std::array<int, 3> symbols{};  // by ValuePage
+};
+
 // The pictures painted at start-up from the resource data.
 struct ResourcePictures {
     Bitmap menuBar;          // the strip as shown without highlight, faces included
@@ -140,6 +156,8 @@ struct App {
     SymbolRegistry symbols;
     graph::GraphState graph;  // the graph information window
     ComposeState compose;     // moving, stretching and composing symbol windows
+    PopupState popup;
+    ValuePageState valuePages;
     int userLibraryCount = 0;
     std::string startDateYYMMDD;
 };

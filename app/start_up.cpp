@@ -8,6 +8,7 @@
 #include "app/layout.h"
 #include "app/menu_bar.h"
 #include "app/text_page.h"
+#include "app/value_pages.h"
 #include "platform/byte_io.h"
 #include "platform/files.h"
 #include "resources/panel_pictures.h"
@@ -127,6 +128,7 @@ void StartUp(App& app) {
     app.symbols.host.onCountChanged = [&app](int count) { ShowSymbolCount(app, count); };
     app.symbols.host.onSymbolDeleted = [&app](int index) {
         graph::GraphSymbolDeleted(app.graph, *app.ws, index);
+        ForgetValuePageSymbol(app, index);
     };
     ShowSymbolCount(app, 0);
 

@@ -2,6 +2,8 @@
 
 #include "app/polling.h"
 #include "app/status_bar.h"
+#include "app/symbol_popup.h"
+#include "imageio/restore_stored_symbol.h"
 
 namespace nv {
 
@@ -20,9 +22,10 @@ ComposeHost ComposeHostOf(App& app) {
     host.inputStalled = [&app] { return InputStalled(*app.ws); };
     host.eventArrived = [&app] { return app.loop.eventRaised; };
     host.openPopupMenu = [&app](int symbol) { OpenSymbolPopupMenu(app, symbol); };
+    host.restoreSymbol = [&app](SymbolRecord stored) {
+        return RestoreStoredSymbol(app.symbols, std::move(stored));
+    };
     return host;
 }
-
-void OpenSymbolPopupMenu(App&, int) {}
 
 }  // namespace nv

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "bench/support/symbol_desk.h"
 #include "compose/compose_hits.h"
 #include "compose/enclosing_drag.h"
 #include "compose/rebuild_at_scale.h"
@@ -19,33 +20,7 @@
 
 namespace {
 
-struct Desk {
-    Desk() : ws(nv::Mode::Scripted), registry(nv::SymbolHost{.ws = &ws}) {
-        registry.host.mainWindow = ws.CreateTopLevel("main", {0, 0, 1024, 720}, 0xFBFDFE);
-        ws.Show(registry.host.mainWindow);
-        host.ws = &ws;
-        host.symbols = &registry;
-        host.mainWindow = registry.host.mainWindow;
-        host.inputStalled = [] { return true; };
-    }
-    // Text symbols "a", "b", ... of `size` laid out in a row, overlapping a little.
-    std::vector<int> Texts(int count, int size = 22) {
-        std::vector<int> made;
-        for (int i = 0; i < count; ++i) {
-            nv::TextRenderInputs inputs;
-            inputs.text = std::string(1, char('a' + i % 26));
-            inputs.fontSize = size;
-            const int index = *nv::NewTextSymbol(registry, inputs);
-            ws.Move(registry.Slot(index).window, 230 + size * 2 / 3 * i, 100 + 3 * (i % 5));
-            nv::StoreWindowPlacement(registry, index);
-            made.push_back(index);
-        }
-        return made;
-    }
-    nv::WindowSystem ws;
-    nv::SymbolRegistry registry;
-    nv::ComposeHost host;
-};
+using Desk = nv::bench::SymbolDesk;
 
 // Twenty text symbols of the size given.
 void Compose20Symbols(benchmark::State& state) {
@@ -56,9 +31,7 @@ void Compose20Symbols(benchmark::State& state) {
         const std::optional<int> made = nv::ComposeHits(desk.host, hits, order);
         state.PauseTiming();
         if (!made) state.SkipWithError("no composite was made");
-        nv::DeleteSymbolWindow(desk.registry, made.value_or(0));
-        // Indices are never handed out twice in a run; a benchmark run would use them all up.
-        desk.registry.nextSymbolIndex = made.value_or(desk.registry.nextSymbolIndex);
+        if (made) desk.Forget(*made);
         state.ResumeTiming();
     }
 }

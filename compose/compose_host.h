@@ -8,6 +8,7 @@
 //   - The host is built from the program's parts for each call; it owns nothing.
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct ComposeHost {
     // A right click (no enclosing drag) over symbol `symbol`, or over the main window (0):
     // the symbol's popup menu.
     std::function<void(int symbol)> openPopupMenu;
+    // Makes a symbol window from a StoredSymbol held in memory (the elements copied out of a
+    // composite); answers its index, nullopt when nothing was made.
+    std::function<std::optional<int>(SymbolRecord stored)> restoreSymbol;
 
     WindowSystem& Ws() const { return *ws; }
     SymbolRegistry& Symbols() const { return *symbols; }

@@ -5,6 +5,7 @@
 
 #include "compose/compose_hits.h"
 #include "compose/drag_tracker.h"
+#include "compose/split_elements.h"
 
 namespace nv {
 
@@ -84,7 +85,5 @@ std::vector<int> OrderHits(const std::vector<int>& hits, const std::vector<int>&
         if (std::find(hits.begin(), hits.end(), *it) != hits.end()) order.push_back(*it);
     return order;
 }
-
-void SplitEnclosedElements(const ComposeHost&, int, EdgeRect) {}
 
 }  // namespace nv

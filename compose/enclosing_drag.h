@@ -28,8 +28,4 @@ std::vector<int> CollectHits(SymbolRegistry& registry, EdgeRect drag);
 // touched ones from the least to the most recently touched.
 std::vector<int> OrderHits(const std::vector<int>& hits, const std::vector<int>& recentSymbols);
 
-// One composite enclosed alone: the enclosed elements become a new symbol. This arrives with
-// the symbol-window commands; until then enclosing part of a composite does nothing.
-void SplitEnclosedElements(const ComposeHost& host, int composite, EdgeRect drag);
-
 }  // namespace nv

@@ -26,6 +26,10 @@ bool HandBack(const ComposeHost& host) {
     return host.eventArrived && host.eventArrived();
 }
 
+bool MenuKeyDown(const WindowSystem& ws) {
+    return ws.KeyDown(vk::kApps) || (ws.KeyDown(vk::kShift) && ws.KeyDown(vk::kF10));
+}
+
 void PressLeft(const ComposeHost& host, ComposeState& state, int index, int borderZone) {
     if (borderZone == zone::kInterior) {
         BringToFront(state, index);
@@ -70,6 +74,12 @@ void TrackSymbolCursor(const ComposeHost& host, ComposeState& state, int index) 
         }
         if (ws.RightButtonDown()) {
             TrackEnclosingDrag(host, state);
+            return;
+        }
+        if (MenuKeyDown(ws)) {
+            while ((ws.KeyDown(vk::kApps) || ws.KeyDown(vk::kF10)) && !host.inputStalled())
+                ws.PumpEvents(kHoverWaitMs);
+            if (host.openPopupMenu) host.openPopupMenu(index);
             return;
         }
         if (host.inputStalled()) return;

@@ -12,7 +12,8 @@ inline constexpr int kHoverWaitMs = 50;
 // Runs while the pointer stays on symbol `index`. Hands back to the main loop when the pointer
 // leaves, a control event arrives, End or F8 is down, Enter is down in an input box, or after a
 // gesture: the left button moves the window (interior) or resizes it (border), the right
-// button starts an enclosing drag or, without a drag, opens the popup menu.
+// button starts an enclosing drag or, without a drag, opens the popup menu; so do the Menu key
+// and Shift+F10.
 void TrackSymbolCursor(const ComposeHost& host, ComposeState& state, int index);
 
 // Puts `index` at the front of the symbols the user has touched.

@@ -46,6 +46,7 @@ std::vector<uint32_t> KeysymsForVirtualKey(int virtualKey) {
     case 0x27: return {0xFF53};                  // Right
     case 0x28: return {0xFF54};                  // Down
     case 0x2E: return {0xFFFF};                  // Delete
+    case vk::kApps: return {0xFF67};             // Menu
     default: return {};
     }
 }

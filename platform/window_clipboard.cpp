@@ -3,7 +3,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QtGui/qguiapplication_platform.h>
 
+#include "platform/clipboard_probe.h"
 #include "platform/qt_bitmap.h"
 #include "platform/window_system.h"
 #include "platform/window_system_impl.h"
@@ -20,10 +22,26 @@ QByteArray Encode(const QImage& image, const char* format) {
     return bytes;
 }
 
+// Both encoded forms up front: paint programs differ in which one they ask for.
+void AddImage(QMimeData& data, const Bitmap& picture) {
+    QImage image = ImageView(picture).copy();
+    data.setData(QStringLiteral("image/png"), Encode(image, "PNG"));
+    data.setData(QStringLiteral("image/bmp"), Encode(image, "BMP"));
+    data.setImageData(image);
+}
+
+std::vector<std::string> FormatsOf(const QMimeData* data) {
+    std::vector<std::string> formats;
+    if (data)
+        for (const QString& format : data->formats()) formats.push_back(format.toStdString());
+    return formats;
+}
+
 }  // namespace
 
 // The offscreen modes keep the clipboard in memory: tests must not touch the desktop's, and
-// the offscreen platform has none to share. Like a real clipboard it holds one thing at a time.
+// the offscreen platform has none to share. Like a real clipboard it holds one copy at a time:
+// a text, a picture, or a text with its picture.
 
 void WindowSystem::SetClipboardText(const std::string& text) {
     if (impl_->Offscreen()) {
@@ -40,13 +58,22 @@ void WindowSystem::SetClipboardImage(const Bitmap& picture) {
         impl_->clipboardText.reset();
         return;
     }
-    QImage image = ImageView(picture).copy();
     auto data = std::make_unique<QMimeData>();
-    // Both encoded forms up front: paint programs differ in which one they ask for.
-    data->setData(QStringLiteral("image/png"), Encode(image, "PNG"));
-    data->setData(QStringLiteral("image/bmp"), Encode(image, "BMP"));
-    data->setImageData(image);
+    AddImage(*data, picture);
     QGuiApplication::clipboard()->setMimeData(data.release());  // the clipboard takes ownership
+}
+
+void WindowSystem::SetClipboardTextAndImage(const std::string& text, const Bitmap& picture) {
+    if (impl_->Offscreen()) {
+        impl_->clipboardText = text;
+        impl_->clipboardImage = picture;
+        return;
+    }
+    auto data = std::make_unique<QMimeData>();
+    // The text is listed first, so a program that takes either gets the text.
+    data->setText(QString::fromStdString(text));
+    AddImage(*data, picture);
+    QGuiApplication::clipboard()->setMimeData(data.release());
 }
 
 std::optional<std::string> WindowSystem::ClipboardText() const {
@@ -67,6 +94,25 @@ std::optional<Bitmap> WindowSystem::ClipboardImage() const {
         if (decoded.loadFromData(data->data(type))) return BitmapFromImage(decoded);
     }
     return std::nullopt;
+}
+
+ClipboardKind WindowSystem::ProbeClipboard(int maxWaitMs) const {
+    if (impl_->Offscreen()) {
+        if (impl_->clipboardText) return ClipboardKind::Text;
+        return impl_->clipboardImage ? ClipboardKind::Image : ClipboardKind::None;
+    }
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11) {
+        if (!impl_->clipboardProbe)
+            impl_->clipboardProbe = std::make_unique<ClipboardProbe>(x11->connection());
+        if (std::optional<ClipboardProbe::Answer> answer = impl_->clipboardProbe->Ask(maxWaitMs)) {
+            // Our own copy is answered from memory: asking for it would wait for ourselves.
+            if (answer->ours) return FirstClipboardKind(FormatsOf(clipboard->mimeData()));
+            return FirstClipboardKind(answer->formats);
+        }
+    }
+    return FirstClipboardKind(FormatsOf(clipboard->mimeData()));
 }
 
 }  // namespace nv

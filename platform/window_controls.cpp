@@ -1,5 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QCursor>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -52,6 +54,12 @@ bool WindowSystem::Impl::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::KeyRelease &&
                static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return) {
         edit->confirmingEnter = false;
+    } else if (event->type() == QEvent::ContextMenu &&
+               static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard &&
+               !widget->rect().contains(widget->mapFromGlobal(QCursor::pos()))) {
+        // The Menu key and Shift+F10 belong to the window under the pointer (the program opens
+        // its menu), not to the edit that happens to have the focus.
+        return true;
     }
     return false;
 }

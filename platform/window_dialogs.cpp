@@ -5,7 +5,6 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QMenu>
 #include <QMessageBox>
 #include <algorithm>
 #include <iostream>
@@ -158,36 +157,6 @@ std::optional<FontSpec> WindowSystem::ChooseFont(const FontSpec& initial) {
     spec.underline = chosen.underline();
     spec.strikeOut = chosen.strikeOut();
     return spec;
-}
-
-std::optional<std::string> WindowSystem::PopupMenu(Point screen,
-                                                   const std::vector<MenuEntry>& entries) {
-    if (EndRequested()) return std::nullopt;
-    if (impl_->Offscreen()) {
-        std::optional<std::string> pick =
-            TakeAnswer<std::optional<std::string>>(impl_->menuAnswers, std::nullopt);
-        // The user can only pick an entry that is there and enabled.
-        auto offered = std::find_if(entries.begin(), entries.end(), [&](const MenuEntry& e) {
-            return pick && e.name == *pick && !e.caption.empty() && e.enabled;
-        });
-        if (offered == entries.end()) return std::nullopt;
-        return pick;
-    }
-    QMenu menu;
-    for (const MenuEntry& entry : entries) {
-        if (entry.caption.empty()) {
-            menu.addSeparator();
-            continue;
-        }
-        QAction* action = menu.addAction(QString::fromStdString(entry.caption));
-        action->setData(QString::fromStdString(entry.name));
-        action->setEnabled(entry.enabled);
-        action->setCheckable(entry.checked);
-        action->setChecked(entry.checked);
-    }
-    QAction* chosen = menu.exec(QPoint(screen.x, screen.y));
-    if (!chosen) return std::nullopt;
-    return chosen->data().toString().toStdString();
 }
 
 }  // namespace nv

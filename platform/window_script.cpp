@@ -116,6 +116,8 @@ void WindowSystem::QueueMenuAnswer(std::optional<std::string> name) {
 
 const std::vector<RecordedMessage>& WindowSystem::Messages() const { return impl_->messages; }
 
+const std::vector<RecordedMenu>& WindowSystem::PopupMenus() const { return impl_->menus; }
+
 int WindowSystem::BeepCount() const { return impl_->beeps; }
 
 }  // namespace nv

@@ -82,14 +82,32 @@ inline constexpr int kControl = 0x11;
 inline constexpr int kEscape = 0x1B;
 inline constexpr int kEnd = 0x23;
 inline constexpr int kF8 = 0x77;
+inline constexpr int kF10 = 0x79;
+inline constexpr int kApps = 0x5D;  // the Menu key
 }  // namespace vk
 
+// How a menu entry shows its `checked` state: a check mark, or the round mark of one choice
+// among the radio-like entries beside it.
+enum class MenuMark { None, Check, Radio };
+
+// One entry of a popup menu: an item, a separator (empty caption) or a submenu (children). A
+// disabled submenu cannot be opened, so none of its items can be chosen.
 struct MenuEntry {
-    std::string name;     // what PopupMenu answers ("sel0010")
-    std::string caption;  // shown; empty caption = separator
+    std::string name{};     // what PopupMenu answers ("sel0010")
+    std::string caption{};  // shown; empty caption = separator
     bool enabled = true;
     bool checked = false;
+    MenuMark mark = MenuMark::None;
+    std::vector<MenuEntry> children{};
+    friend bool operator==(const MenuEntry&, const MenuEntry&) = default;
 };
+
+// What the clipboard offers, by the first of its formats that is text or a picture.
+enum class ClipboardKind { None, Text, Image };
+// How long the clipboard probe waits for the clipboard's owner to list its formats: an owner
+// that is slower (or never answers) counts as an empty clipboard rather than holding up the
+// popup menu.
+inline constexpr int kClipboardProbeWaitMs = 50;
 
 struct FrameMetrics {
     int frameWidth = 0;     // SM_CXFRAME
@@ -126,6 +144,11 @@ struct RecordedMessage {
     std::string title;
     std::string text;
     MessageButtons buttons;
+};
+
+struct RecordedMenu {
+    Point at;
+    std::vector<MenuEntry> entries;
 };
 
 // The windows, controls, input state, dialogs and clipboard of one program instance.
@@ -266,14 +289,22 @@ public:
                                               const std::string& initial);
     std::optional<Colour> ChooseColour(Colour initial);
     std::optional<FontSpec> ChooseFont(const FontSpec& initial);
-    // Pops a menu up at `screen`; answers the chosen entry's name, nullopt when dismissed.
+    // Pops a menu up at `screen` and waits for the choice; answers the chosen item's name,
+    // nullopt when the menu was dismissed (Esc, a click outside).
     std::optional<std::string> PopupMenu(Point screen, const std::vector<MenuEntry>& entries);
 
     // ---- clipboard -----------------------------------------------------------------------------
+    // Our copies stay on the X CLIPBOARD while the program runs (longer with a clipboard
+    // manager).
     void SetClipboardText(const std::string& text);
     void SetClipboardImage(const Bitmap& picture);  // offered as image/png and image/bmp
+    // The text first, for a text editor; the picture after it for programs that take pictures.
+    void SetClipboardTextAndImage(const std::string& text, const Bitmap& picture);
     std::optional<std::string> ClipboardText() const;
     std::optional<Bitmap> ClipboardImage() const;
+    // Text or a picture, whichever the clipboard's owner lists first; none when it holds
+    // neither or its owner does not answer within `maxWaitMs`.
+    ClipboardKind ProbeClipboard(int maxWaitMs = kClipboardProbeWaitMs) const;
 
     // ---- Scripted mode only (ignored in the others) ---------------------------------------------
     void QueueScript(const std::vector<ScriptStep>& steps);
@@ -282,9 +313,12 @@ public:
     void QueueDialogAnswer(std::optional<std::string> path);
     void QueueColourAnswer(std::optional<Colour> colour);
     void QueueFontAnswer(std::optional<FontSpec> font);
+    // A queued name is answered only when that item is in the menu and it and every submenu
+    // above it are enabled: the user could not have picked it otherwise.
     void QueueMenuAnswer(std::optional<std::string> name);
     // What was shown and sounded, in Scripted and Headless mode.
     const std::vector<RecordedMessage>& Messages() const;
+    const std::vector<RecordedMenu>& PopupMenus() const;  // every menu popped up, in order
     int BeepCount() const;
 
 private:

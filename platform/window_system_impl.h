@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/clipboard_probe.h"
 #include "platform/live_input.h"
 #include "platform/press_latch.h"
 #include "platform/window_entry.h"
@@ -54,6 +55,10 @@ struct WindowSystem::Impl final : public QObject, public WindowEvents {
     void SetControlText(WindowEntry& entry, const std::string& text);
     void ResizeWindow(WindowEntry& entry, int width, int height);
     Bitmap ComposeOwnWindows(Rect screen) const;
+    // After a modal loop (a popup menu): the key or click that closed it belonged to it. Waits
+    // briefly until Return, Esc and the buttons are up and forgets what was latched meanwhile,
+    // so that the program's next poll does not take them for presses of its own.
+    void ReleaseModalInput();
     // No real desktop behind the windows (Headless and Scripted): the window table stands in
     // for stacking, focus and hit testing, and the clipboard is our own.
     bool Offscreen() const { return mode != Mode::Live; }
@@ -95,9 +100,12 @@ struct WindowSystem::Impl final : public QObject, public WindowEvents {
     std::deque<std::optional<FontSpec>> fontAnswers;
     std::deque<std::optional<std::string>> menuAnswers;
     std::vector<RecordedMessage> messages;
+    std::vector<RecordedMenu> menus;
     int beeps = 0;
     std::optional<std::string> clipboardText;
     std::optional<Bitmap> clipboardImage;
+    // Live mode on X: asks the clipboard's owner for its formats; made on first use.
+    std::unique_ptr<ClipboardProbe> clipboardProbe;
 };
 
 // Pops the front of a scripted answer queue, or `fallback` when the queue is empty.

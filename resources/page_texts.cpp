@@ -60,6 +60,47 @@ constexpr std::array<std::string_view, 27> kOperationSummary = {
     "＄＄",
 };
 
+// The value pages: consecutive blocks, each ended by "＄＄". The first is drawn bold beside the
+// value box's row, the second below the OK button, the rotation page's third under the second.
+// Regular lines hold ten full-width characters, bold ones nine.
+constexpr std::string_view kRotationPage[] = {
+    "＄Ｃ回転角度を入力して＄",
+    "＄Ｃ下さい＄",
+    "＄＄",
+    "＄Ｋ値を入れて＄＄ＡOK＄＄Ｋを押す＄",
+    "＄Ｋと回転します。＄",
+    "＄Ｋ単位は度です。＄",
+    "＄＄",
+    "＄Ｋメニューの＄",
+    "＄Ａ回転前の状態に戻す＄",
+    "＄Ｋで元に戻ります。＄",
+    "＄＄",
+};
+
+constexpr std::string_view kLineWidthPage[] = {
+    "＄Ｃ線の太さを入力して＄",
+    "＄Ｃ下さい＄",
+    "＄＄",
+    "＄Ｋ    値は１～５です。＄",
+    "＄Ｋ値を入れて＄＄ＡOK＄＄Ｋを押す＄",
+    "＄Ｋと描き直します。＄",
+    "＄＄",
+};
+
+constexpr std::string_view kPositionPage[] = {
+    "＄Ｃ位置を指定して＄",
+    "＄Ｃ下さい＄",
+    "＄＄",
+    "＄Ｋ上記の値は現在の＄",
+    "＄Ｋ位置です。＄",
+    "＄Ｋカンマの左側は＄",
+    "＄ＡＸ座標＄＄Ｋで、右側は＄",
+    "＄ＡＹ座標＄＄Ｋです。＄",
+    "＄Ｋ値を入れて＄＄ＡOK＄＄Ｋを押す＄",
+    "＄Ｋと移動します。＄",
+    "＄＄",
+};
+
 constexpr std::string_view kCartesianHelp[] = {
     "|h◆ 関数が|k ｘ－ｙ座標 |h形式の時の｢数式｣入力例。",
     "",
@@ -153,6 +194,9 @@ constexpr std::array<GraphHelpPage, 4> kGraphHelpPages = {{
 
 std::span<const std::string_view> IntroductionPage() { return kIntroduction; }
 std::span<const std::string_view> OperationSummaryPage() { return kOperationSummary; }
+std::span<const std::string_view> RotationPage() { return kRotationPage; }
+std::span<const std::string_view> LineWidthPage() { return kLineWidthPage; }
+std::span<const std::string_view> PositionPage() { return kPositionPage; }
 std::span<const GraphHelpPage> GraphHelpPages() { return kGraphHelpPages; }
 
 }  // namespace nv

@@ -7,6 +7,10 @@ namespace nv {
 // The texts of the explanation panel's pages, in the colour mark-up; each ends with "＄＄".
 std::span<const std::string_view> IntroductionPage();
 std::span<const std::string_view> OperationSummaryPage();
+// The value pages of the symbol windows' popup commands, in blocks each ended by "＄＄".
+std::span<const std::string_view> RotationPage();   // three blocks
+std::span<const std::string_view> LineWidthPage();  // two blocks
+std::span<const std::string_view> PositionPage();   // two blocks
 
 // The help pages of the graph information window, each with the caption of its tab, in a
 // mark-up of their own: "|" and a letter switch the style of what follows:

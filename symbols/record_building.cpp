@@ -44,13 +44,7 @@ void FinishRecord(SymbolRecord& record, Size bitmap, uint8_t sourceKind, int16_t
     CopyStateKeepingHeap(record, 0, 1);
 
     if (composed) {
-        // The composite's block holds its element data twice, then the state it was made in.
-        std::vector<uint8_t> stateBytes;
-        ByteWriter stateOut(stateBytes);
-        WriteSymbolState(stateOut, current);
-        ByteWriter out(current.data);
-        out.Seek(2 * size_t(std::max(record.dataSize, 0)));
-        out.Bytes(stateBytes);
+        KeepCompositeStateCopy(record);
         return;
     }
     for (int i = 0; i < 2; ++i) {
@@ -64,6 +58,16 @@ void FinishRecord(SymbolRecord& record, Size bitmap, uint8_t sourceKind, int16_t
         header.sourceItem = sourceItem;
         PutElementHeader(data, 0, header);
     }
+}
+
+void KeepCompositeStateCopy(SymbolRecord& record) {
+    SymbolState& current = record.states[0];
+    std::vector<uint8_t> stateBytes;
+    ByteWriter stateOut(stateBytes);
+    WriteSymbolState(stateOut, current);
+    ByteWriter out(current.data);
+    out.Seek(2 * size_t(std::max(record.dataSize, 0)));
+    out.Bytes(stateBytes);
 }
 
 std::optional<TextSymbol> BuildTextSymbol(const TextRenderInputs& given, int dotsPerInch,

@@ -37,6 +37,10 @@ void EnforceMinimumWindow(SymbolState& state);
 void FinishRecord(SymbolRecord& record, Size bitmap, uint8_t sourceKind, int16_t sourceItem,
                   bool composed = false);
 
+// A composite's current state keeps, after its element data held twice, the 40 bytes of the
+// state itself: written here from states[0] at offset 2 * dataSize.
+void KeepCompositeStateCopy(SymbolRecord& record);
+
 struct TextSymbol {
     SymbolRecord record;
     Bitmap bitmap;

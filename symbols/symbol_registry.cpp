@@ -36,6 +36,36 @@ void ReleaseSlot(SymbolRegistry& registry, SymbolSlot& slot) {
     slot.live = false;
 }
 
+// What making a symbol changes in the registry before the symbol is finished, so that a maker
+// that fails halfway can put everything back.
+struct RegistryMark {
+    int nextSymbolIndex = 0;
+    int symbolWindowCount = 0;
+    int symbolNameSerial = 0;
+    int curSym = 0;
+};
+
+RegistryMark MarkRegistry(const SymbolRegistry& registry) {
+    return {registry.nextSymbolIndex, registry.symbolWindowCount, registry.symbolNameSerial,
+            registry.curSym};
+}
+
+void AbandonSymbol(SymbolRegistry& registry, const RegistryMark& before) {
+    const int index = before.nextSymbolIndex;
+    if (index >= 0 && size_t(index) < registry.slots.size()) {
+        SymbolSlot& slot = registry.slots[size_t(index)];
+        ReleaseSlot(registry, slot);
+        slot = SymbolSlot();
+    }
+    registry.nextSymbolIndex = index;
+    registry.symbolNameSerial = before.symbolNameSerial;
+    registry.curSym = before.curSym;
+    if (registry.symbolWindowCount != before.symbolWindowCount) {
+        registry.symbolWindowCount = before.symbolWindowCount;
+        ReportCount(registry);
+    }
+}
+
 }  // namespace
 
 SymbolRegistry::SymbolRegistry(SymbolHost hostIn)
@@ -100,34 +130,29 @@ std::optional<int> NewTextSymbol(SymbolRegistry& registry, const TextRenderInput
 std::optional<int> AddSymbol(SymbolRegistry& registry, SymbolRecord record, Bitmap picture,
                              uint8_t sourceKind, int16_t sourceItem, bool composed) {
     if (picture.Empty()) return std::nullopt;
+    return MakeSymbol(registry, std::move(record), [&](int index) {
+        SetKindName(registry, index);
+        MakeSymbolName(registry, index);
+        FinishSymbol(registry, index, std::move(picture), sourceKind, sourceItem, composed);
+        return true;
+    });
+}
+
+std::optional<int> MakeSymbol(SymbolRegistry& registry, SymbolRecord record,
+                              const std::function<bool(int index)>& finish) {
     if (!CheckIndexAvailable(registry)) return std::nullopt;
     const int index = registry.nextSymbolIndex;
-    const int savedCount = registry.symbolWindowCount;
-    const int savedSerial = registry.symbolNameSerial;
-    const int savedCur = registry.curSym;
+    const RegistryMark before = MarkRegistry(registry);
     try {
         record.windowLeft = kNewSymbolX;
         record.windowTop = kNewSymbolY;
         registry.Slot(index).record = std::move(record);
         registry.curSym = index;
-        if (!CreateSymbolWindow(registry, index)) return std::nullopt;
-        SetKindName(registry, index);
-        MakeSymbolName(registry, index);
-        FinishSymbol(registry, index, std::move(picture), sourceKind, sourceItem, composed);
-        return index;
+        if (CreateSymbolWindow(registry, index) && finish(index)) return index;
+        AbandonSymbol(registry, before);
+        return std::nullopt;
     } catch (const std::bad_alloc&) {
-        if (size_t(index) < registry.slots.size()) {
-            SymbolSlot& slot = registry.slots[size_t(index)];
-            ReleaseSlot(registry, slot);
-            slot = SymbolSlot();
-        }
-        registry.nextSymbolIndex = index;
-        registry.symbolNameSerial = savedSerial;
-        registry.curSym = savedCur;
-        if (registry.symbolWindowCount != savedCount) {
-            registry.symbolWindowCount = savedCount;
-            ReportCount(registry);
-        }
+        AbandonSymbol(registry, before);
         ReportAllocationFailure(registry);
         return std::nullopt;
     }
@@ -209,6 +234,21 @@ void StoreWindowPlacement(SymbolRegistry& registry, int index) {
 std::optional<TextRenderInputs> LoadTextSpec(const SymbolRegistry& registry, int index) {
     if (index < 0 || size_t(index) >= registry.slots.size()) return std::nullopt;
     return TextInputsOf(registry.slots[size_t(index)].record);
+}
+
+bool RerenderTextSymbol(SymbolRegistry& registry, int index) {
+    const std::optional<TextRenderInputs> inputs = LoadTextSpec(registry, index);
+    if (!inputs) return false;
+    TextSymbolRendering rendering = RenderTextSymbol(*inputs);
+    if (rendering.bitmap.Empty()) return false;
+    SymbolSlot& slot = registry.Slot(index);
+    const ElementHeader made =
+        ElementHeaderAt(slot.record.states[1].data, 0).value_or(ElementHeader{});
+    FinishRecord(slot.record, rendering.bitmap.Dimensions(), made.sourceKind, made.sourceItem);
+    slot.bitmap = std::move(rendering.bitmap);
+    PaintSymbolWindow(registry, index);
+    StoreWindowPlacement(registry, index);
+    return true;
 }
 
 int FindSymbolByWindow(const SymbolRegistry& registry, WindowId window) {

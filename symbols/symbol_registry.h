@@ -106,6 +106,14 @@ std::optional<int> NewTextSymbol(SymbolRegistry& registry, const TextRenderInput
 std::optional<int> AddSymbol(SymbolRegistry& registry, SymbolRecord record, Bitmap picture,
                              uint8_t sourceKind, int16_t sourceItem, bool composed = false);
 
+// The frame of every maker: `record` goes into the next slot as a new symbol at (224, 88) and
+// gets its hidden window; `finish` (given the index) draws and finishes it, advancing
+// nextSymbolIndex, and answers false when it cannot. When it cannot, or memory runs out on the
+// way (beep + "HEAP ERROR" message), the registry is put back as it was. Answers the new index,
+// nullopt when nothing was made (also when no index is left: beep + message).
+std::optional<int> MakeSymbol(SymbolRegistry& registry, SymbolRecord record,
+                              const std::function<bool(int index)>& finish);
+
 // The single steps (index = nextSymbolIndex while a symbol is being made).
 // Creates the hidden child window at (224, 88), counts it and reports the count. False (nothing
 // changed) when the index is out of range.
@@ -121,9 +129,16 @@ void StoreWindowPlacement(SymbolRegistry& registry, int index);
 void PaintSymbolWindow(SymbolRegistry& registry, int index);
 // The rendering inputs of symbol `index` (its base state), nullopt when it holds no text element.
 std::optional<TextRenderInputs> LoadTextSpec(const SymbolRegistry& registry, int index);
+// Renders simple text symbol `index` again from its base state (after its font, colours or
+// boldness changed): the new bitmap replaces the old, the window keeps its place and margins
+// (widened to the minimum window). False, nothing changed, when the text draws no ink.
+bool RerenderTextSymbol(SymbolRegistry& registry, int index);
 
 // ---- finding, describing, deleting ------------------------------------------------------------
 int FindSymbolByWindow(const SymbolRegistry& registry, WindowId window);  // 0 when none
+// Where symbol `index` stands in the work area (whose origin lies 216 pixels right of and 80
+// below the main window's client origin), from its stored placement.
+Point WorkAreaPosition(const SymbolRegistry& registry, int index);
 // The five status-bar texts for symbol `index`.
 std::array<std::string, 5> SymbolStatusTexts(const SymbolRegistry& registry, int index);
 void DeleteSymbolWindow(SymbolRegistry& registry, int index);

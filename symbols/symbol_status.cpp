@@ -20,17 +20,23 @@ std::string FontSizeText(float size) {
 
 }  // namespace
 
+Point WorkAreaPosition(const SymbolRegistry& registry, int index) {
+    if (index < 0 || size_t(index) >= registry.slots.size()) return {};
+    const SymbolRecord& record = registry.slots[size_t(index)].record;
+    const FrameMetrics metrics = registry.host.ws ? registry.host.ws->Metrics() : FrameMetrics{};
+    return {record.windowLeft - metrics.frameWidth - 216,
+            record.windowTop - metrics.frameHeight - metrics.captionHeight - 80};
+}
+
 std::array<std::string, 5> SymbolStatusTexts(const SymbolRegistry& registry, int index) {
     std::array<std::string, 5> parts;
     if (index < 0 || size_t(index) >= registry.slots.size()) return parts;
     const SymbolRecord& record = registry.slots[size_t(index)].record;
-    const FrameMetrics metrics = registry.host.ws->Metrics();
 
     parts[0] = record.symbolName;
     parts[1] = Signed(record.windowWidth) + " x" + Signed(record.windowHeight) + " ﾋﾟｸｾﾙ";
-    // The work area starts 216 pixels right of and 80 below the main window's client origin.
-    const int x1 = record.windowLeft - metrics.frameWidth - 216;
-    const int y1 = record.windowTop - metrics.frameHeight - metrics.captionHeight - 80;
+    const Point at = WorkAreaPosition(registry, index);
+    const int x1 = at.x, y1 = at.y;
     const int x2 = x1 - 1 + record.windowWidth;
     const int y2 = y1 - 1 + record.windowHeight;
     parts[2] = "(" + std::to_string(x1) + " ，" + std::to_string(y1) + ")ー(" +

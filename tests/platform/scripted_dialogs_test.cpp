@@ -56,10 +56,10 @@ TEST(ScriptedDialogs, ChoosersAnswerInQueueOrderThenCancel) {
 TEST(ScriptedDialogs, PopupMenuAnswersOnlyEntriesTheUserCouldPick) {
     WindowSystem ws(Mode::Scripted);
     const std::vector<MenuEntry> menu = {
-        {"sel0010", "コピー", true, false},
-        {"sep", "", true, false},
-        {"sel0020", "削除", false, false},
-        {"sel0030", "格子", true, true},
+        {.name = "sel0010", .caption = "コピー"},
+        {.name = "sep", .caption = ""},
+        {.name = "sel0020", .caption = "削除", .enabled = false},
+        {.name = "sel0030", .caption = "格子", .checked = true, .mark = MenuMark::Check},
     };
     struct Case {
         std::optional<std::string> queued;
@@ -80,6 +80,50 @@ TEST(ScriptedDialogs, PopupMenuAnswersOnlyEntriesTheUserCouldPick) {
     EXPECT_EQ(ws.PopupMenu({10, 10}, menu), std::nullopt);
 }
 
+TEST(ScriptedDialogs, AnItemInsideASubmenuIsPickedOnlyWhenEverySubmenuAboveIsEnabled) {
+    WindowSystem ws(Mode::Scripted);
+    const MenuEntry inner{
+        .name = "sel0160",
+        .caption = "線の太さ",
+        .children = {{.name = "sel0161", .caption = "プログラムで設定", .checked = true,
+                      .mark = MenuMark::Radio},
+                     {.name = "sep0251"},
+                     {.name = "sel0162", .caption = "値を指定", .mark = MenuMark::Radio}}};
+    const MenuEntry outer{
+        .name = "sel0150",
+        .caption = "線種",
+        .children = {inner,
+                     {.name = "sel0163", .caption = "アンチエイリアシング", .mark = MenuMark::Check}}};
+    struct Case {
+        const char* name;
+        bool outerEnabled, innerEnabled;
+        std::string queued;
+        std::optional<std::string> answer;
+    };
+    const Case cases[] = {
+        {"two levels down, all enabled", true, true, "sel0162", "sel0162"},
+        {"one level down", true, true, "sel0163", "sel0163"},
+        {"a submenu is no choice", true, true, "sel0160", std::nullopt},
+        {"the inner submenu disabled", true, false, "sel0161", std::nullopt},
+        {"the inner submenu disabled, its sibling", true, false, "sel0163", "sel0163"},
+        {"the outer submenu disabled", false, true, "sel0161", std::nullopt},
+        {"the outer submenu disabled, its own item", false, true, "sel0163", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MenuEntry top = outer;
+        top.enabled = c.outerEnabled;
+        top.children[0].enabled = c.innerEnabled;
+        ws.QueueMenuAnswer(c.queued);
+        EXPECT_EQ(ws.PopupMenu({5, 6}, {top}), c.answer);
+    }
+    // Each menu is kept as it was offered.
+    ASSERT_EQ(ws.PopupMenus().size(), std::size(cases));
+    EXPECT_EQ(ws.PopupMenus().back().at, (Point{5, 6}));
+    EXPECT_FALSE(ws.PopupMenus().back().entries[0].enabled);
+    EXPECT_EQ(ws.PopupMenus().back().entries[0].children[0].children[2].caption, "値を指定");
+}
+
 TEST(ScriptedDialogs, ClipboardHoldsTheLastTextOrImage) {
     WindowSystem ws(Mode::Scripted);
     EXPECT_EQ(ws.ClipboardText(), std::nullopt);
@@ -95,6 +139,21 @@ TEST(ScriptedDialogs, ClipboardHoldsTheLastTextOrImage) {
     EXPECT_EQ(ws.ClipboardText(), std::nullopt);
 
     ws.SetClipboardText("x");
+    EXPECT_EQ(ws.ClipboardImage(), std::nullopt);
+}
+
+TEST(ScriptedDialogs, TheClipboardProbeNamesWhatTheClipboardOffersFirst) {
+    WindowSystem ws(Mode::Scripted);
+    EXPECT_EQ(ws.ProbeClipboard(), ClipboardKind::None);
+    const Bitmap picture(2, 2, Rgb(1, 2, 3));
+    ws.SetClipboardImage(picture);
+    EXPECT_EQ(ws.ProbeClipboard(), ClipboardKind::Image);
+    ws.SetClipboardTextAndImage("x+y", picture);
+    EXPECT_EQ(ws.ProbeClipboard(), ClipboardKind::Text);
+    EXPECT_EQ(ws.ClipboardText(), "x+y");
+    EXPECT_EQ(ws.ClipboardImage(), picture);
+    ws.SetClipboardText("z");
+    EXPECT_EQ(ws.ProbeClipboard(), ClipboardKind::Text);
     EXPECT_EQ(ws.ClipboardImage(), std::nullopt);
 }
 

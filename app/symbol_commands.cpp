@@ -1,0 +1,91 @@
+#include "app/symbol_commands.h"
+
+#include "app/value_pages.h"
+#include "imageio/clipboard_copy.h"
+#include "palettes/popup_items.h"
+#include "palettes/symbol_flag_commands.h"
+
+namespace nv {
+
+namespace {
+
+using namespace popup_item;
+
+void ToggleCopyFileNameOnly(App& app, int) {
+    app.popup.copyFileNameOnly = !app.popup.copyFileNameOnly;
+}
+
+void KeepAspect(App& app, int symbol) { SetStretchMode(app.symbols, symbol, 0); }
+void AnySize(App& app, int symbol) { SetStretchMode(app.symbols, symbol, 1); }
+void ProgramLineWidth(App& app, int symbol) { SetProgramLineWidth(app.symbols, symbol); }
+void Antialias(App& app, int symbol) { ToggleAntialias(app.symbols, symbol); }
+void WindowSizeOnly(App& app, int symbol) { ToggleWindowSizeOnly(app.symbols, symbol); }
+void Bold(App& app, int symbol) { ToggleBold(app.symbols, symbol); }
+
+void Copy(App& app, int symbol) {
+    CopySymbolToClipboard(*app.ws, app.symbols.Record(symbol), app.popup.commandPicture);
+}
+
+// Clipboard text becomes a new text symbol as if typed into the input box; a picture is
+// pasted by the commands that bring pictures in.
+void Paste(App& app, int) {
+    if (app.popup.pasteKind != ClipboardKind::Text) return;
+    if (const std::optional<std::string> text = app.ws->ClipboardText())
+        NewTextSymbol(app.symbols, *text);
+}
+
+void Delete(App& app, int symbol) { DeleteSymbolWindow(app.symbols, symbol); }
+
+void OpenGraphWindow(App& app, int symbol) {
+    graph::OpenGraphWindow(app.graph, app.symbols, symbol);
+}
+
+void RotationPage(App& app, int symbol) { OpenValuePage(app, ValuePage::Rotation, symbol); }
+void LineWidthPage(App& app, int symbol) { OpenValuePage(app, ValuePage::LineWidth, symbol); }
+void PositionPage(App& app, int symbol) { OpenValuePage(app, ValuePage::Position, symbol); }
+
+constexpr SymbolCommand kCommands[] = {
+    {kSaveOverwrite, nullptr},
+    {kSaveAs, nullptr},
+    {kCopyFileNameOnly, ToggleCopyFileNameOnly},
+    {kRevertToFirst, nullptr},
+    {kCopy, Copy},
+    {kPaste, Paste},
+    {kDeleteWindow, Delete},
+    {kBold, Bold},
+    {kEditExternally, nullptr},
+    {kTextColour, nullptr},
+    {kBackColour, nullptr},
+    {kFont, nullptr},
+    {kCorrectionHeading, nullptr},
+    {kCorrectPositions, nullptr},
+    {kCorrectSizes, nullptr},
+    {kPlaceAt, PositionPage},
+    {kRegisterInLibrary, nullptr},
+    {kOpenGraphWindow, OpenGraphWindow},
+    {kKeepAspect, KeepAspect},
+    {kAnySize, AnySize},
+    {kProgramLineWidth, ProgramLineWidth},
+    {kGivenLineWidth, LineWidthPage},
+    {kAntialias, Antialias},
+    {kWindowSizeOnly, WindowSizeOnly},
+    {kRotate, RotationPage},
+    {kRevertRotation, nullptr},
+    {kThinning, nullptr},
+    {kPrint, nullptr},
+    {kProperties, nullptr},
+};
+
+}  // namespace
+
+std::span<const SymbolCommand> SymbolCommands() { return kCommands; }
+
+void RunSymbolCommand(App& app, std::string_view item, int symbol) {
+    for (const SymbolCommand& command : SymbolCommands()) {
+        if (command.item != item) continue;
+        if (command.action) command.action(app, symbol);
+        return;
+    }
+}
+
+}  // namespace nv

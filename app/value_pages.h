@@ -1,0 +1,16 @@
+#pragma once
+// The explanation panel's value pages: the rotation, line-width and position pages a symbol
+// window's popup command opens, with the value box and OK beside their text.
+#include "app/app.h"
+
+namespace nv {
+
+// Opens `which` for `symbol`: the title is the symbol's name and the page's suffix; the text is
+// rendered unless the page is already up; the value box and OK are placed and shown, the box
+// selected and focused, and for the position page filled with the symbol's position "x,y".
+void OpenValuePage(App& app, ValuePage which, int symbol);
+
+// A deleted symbol is no page's symbol any more; a page shown for it is cleared.
+void ForgetValuePageSymbol(App& app, int symbol);
+
+}  // namespace nv
