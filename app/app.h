@@ -29,15 +29,15 @@ inline constexpr int kGraphClose = 97;
 
 // The windows that exist from start-up to exit.
 struct FixedWindows {
-    WindowId main = kNoWindow;      // MAINFORM
-    WindowId menuBar = kNoWindow;   // MENB, the strip with the picture menu bar
-    WindowId panel = kNoWindow;     // EXPLA, the explanation panel
-    WindowId edit1 = kNoWindow;     // the input box on the strip
-    WindowId edit2 = kNoWindow;     // the value box of the panel
-    WindowId button3 = kNoWindow;   // "OK"
-    WindowId button4 = kNoWindow;   // "終了"
-    WindowId canvas = kNoWindow;    // FORM2, hidden drawing canvas (symbol slot 2)
-    WindowId form4 = kNoWindow;     // FORM4, hidden work window (symbol slot 4)
+    WindowId main = kNoWindow;         // MAINFORM
+    WindowId menuBar = kNoWindow;      // MENB, the strip with the picture menu bar
+    WindowId panel = kNoWindow;        // EXPLA, the explanation panel
+    WindowId edit1 = kNoWindow;        // the input box on the strip
+    WindowId edit2 = kNoWindow;        // the value box of the panel
+    WindowId button3 = kNoWindow;      // "OK"
+    WindowId button4 = kNoWindow;      // "終了"
+    WindowId canvas = kNoWindow;       // FORM2, hidden drawing canvas (symbol slot 2)
+    WindowId form4 = kNoWindow;        // FORM4, hidden work window (symbol slot 4)
     WindowId floatWindow = kNoWindow;  // a third FORM4, the pop-up list of the library windows
     WindowId statusBar = kNoWindow;    // recreated by every layout
 };
@@ -81,7 +81,7 @@ struct PageState {
     bool pageMoved = false;
     std::string pageTitle;
     std::string pageTitleSuffix;
-    int textSize = 12;      // points
+    int textSize = 12;  // points
     bool textBold = false;
     int textX = 12, textY = 10;
     Colour textBackColour = 0xD8E9EC;
@@ -103,7 +103,7 @@ struct LoopState {
     bool running = true;
     int idleWaitMs = 100;  // how long the next pump may wait for an event
     Point lastCursor;      // where the pointer was in the last pass
-    int exitCode = 0;  // 1 after the error handler ended the program
+    int exitCode = 0;      // 1 after the error handler ended the program
 };
 
 struct StatusBarState {
@@ -121,7 +121,7 @@ struct WorkFiles {
 
 // The symbol window's popup menu and the commands it runs.
 struct PopupState {
-    bool copyFileNameOnly = false;  // the mark of ファイル名だけをコピー
+    bool copyFileNameOnly = false;                  // the mark of ファイル名だけをコピー
     ClipboardKind pasteKind = ClipboardKind::None;  // what the last probe found, for 貼り付け
     // What the symbol's window showed when the command was chosen; the command works on it.
     Bitmap commandPicture;
@@ -136,9 +136,9 @@ struct ValuePageState {
 
 // The pictures painted at start-up from the resource data.
 struct ResourcePictures {
-    Bitmap menuBar;          // the strip as shown without highlight, faces included
-    Bitmap panelBackground;  // stretched over the panel
-    Bitmap operationSummary; // EXPLA00
+    Bitmap menuBar;                   // the strip as shown without highlight, faces included
+    Bitmap panelBackground;           // stretched over the panel
+    Bitmap operationSummary;          // EXPLA00
     std::array<Bitmap, 4> menuFaces;  // usersym0, usersym1, alldel0, alldel1
 };
 

@@ -27,7 +27,8 @@ void FitMenuBar(App& app, int width) {
     const int stripWidth = std::max(width, kMenuBarWidth);
     ws.SetClientSize(app.windows.menuBar, stripWidth, kMenuBarHeight);
     Bitmap& strip = ws.Surface(app.windows.menuBar);
-    strip.FillRect({kMenuBarWidth, 0, stripWidth - kMenuBarWidth, kMenuBarHeight - 1}, kMenuBarBlue);
+    strip.FillRect({kMenuBarWidth, 0, stripWidth - kMenuBarWidth, kMenuBarHeight - 1},
+                   kMenuBarBlue);
     strip.FillRect({kMenuBarWidth, kMenuBarHeight - 1, stripWidth - kMenuBarWidth, 1},
                    app.pictures.menuBar.Pixel(kMenuBarWidth - 1, kMenuBarHeight - 1));
     const Bitmap& picture = app.pictures.menuBar;

@@ -41,7 +41,9 @@ void ResizeAction(App& app) {
 
 void RunLoopAction(App& app, int code) {
     switch (code) {
-        case event::kResize: ResizeAction(app); break;
+        case event::kResize:
+            ResizeAction(app);
+            break;
         default:
             // The graph information window's codes 50..65. Dropped files (2), the panel's OK
             // (30) and the library windows' codes belong to windows not part of this build yet.
@@ -86,14 +88,16 @@ void Pass(App& app) {
             CloseGraphWindow(app);
             loop.eventCode = event::kNone;
             break;
-        default: break;
+        default:
+            break;
     }
     app.ws->PumpEvents(loop.idleWaitMs);
     const Point cursor = app.ws->CursorPos();
     const bool busy = loop.eventRaised || cursor != loop.lastCursor || app.ws->LeftButtonDown() ||
                       app.ws->RightButtonDown();
     loop.lastCursor = cursor;
-    loop.idleWaitMs = busy ? kActiveWaitMs : std::min(loop.idleWaitMs + kActiveWaitMs, kLongestWaitMs);
+    loop.idleWaitMs =
+        busy ? kActiveWaitMs : std::min(loop.idleWaitMs + kActiveWaitMs, kLongestWaitMs);
     if (loop.eventRaised) {
         // An event raised while an inner loop pumped is still waiting here: none is lost.
         loop.eventRaised = false;

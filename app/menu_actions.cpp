@@ -58,11 +58,21 @@ void CloseGraphWindow(App& app) { graph::CloseGraphWindow(app.graph, *app.ws); }
 
 void RunMenuItem(App& app, int item) {
     switch (item) {
-        case 0: ShowOperationSummary(app); break;
-        case 6: StartCharacterEditor(app); break;
-        case 9: OpenGraphWindowForNewGraph(app); break;
-        case 10: DeleteAll(app); break;
-        case 11: OpenHelp(app); break;
+        case 0:
+            ShowOperationSummary(app);
+            break;
+        case 6:
+            StartCharacterEditor(app);
+            break;
+        case 9:
+            OpenGraphWindowForNewGraph(app);
+            break;
+        case 10:
+            DeleteAll(app);
+            break;
+        case 11:
+            OpenHelp(app);
+            break;
         case 12:
             MakeSymbolFromInputBox(app);
             app.ws->ClearSelection(app.windows.edit1);

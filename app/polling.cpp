@@ -2,9 +2,7 @@
 
 namespace nv {
 
-bool InputStalled(const WindowSystem& ws) {
-    return ws.InputStalled();
-}
+bool InputStalled(const WindowSystem& ws) { return ws.InputStalled(); }
 
 void WaitForKeyRelease(App& app, int virtualKey) {
     while (app.ws->KeyDown(virtualKey) && !InputStalled(*app.ws)) app.ws->PumpEvents();

@@ -34,8 +34,8 @@ void CreateFixedWindows(App& app) {
     ws.SetResizeCode(w.main, event::kResize);
     ws.SetDropCode(w.main, event::kDropFiles);
 
-    w.menuBar = ws.CreateChild(w.main, {0, 0, std::max(client.width, kMenuBarWidth), kMenuBarHeight},
-                               kMenuBarBlue);
+    w.menuBar = ws.CreateChild(
+        w.main, {0, 0, std::max(client.width, kMenuBarWidth), kMenuBarHeight}, kMenuBarBlue);
     w.panel = ws.CreateChild(w.main, {0, 80, kTitleBandWidth, std::max(1, client.height - 80)},
                              kPanelColour);
     // Work windows: never shown, they stay out of the task bar.
@@ -115,8 +115,8 @@ void StartUp(App& app) {
     ws.Surface(app.windows.menuBar).CopyFrom(strip, {0, 0, strip.Width(), strip.Height()}, 0, 0);
     app.userLibraryCount =
         ReadUserLibraryCount(app.files.workFolder + std::string(kUserLibraryIndexFile));
-    ShowMenuFace(app, app.userLibraryCount > 0 ? MenuFace::UserSymbolsPresent
-                                               : MenuFace::UserSymbolsEmpty);
+    ShowMenuFace(
+        app, app.userLibraryCount > 0 ? MenuFace::UserSymbolsPresent : MenuFace::UserSymbolsEmpty);
 
     app.loop.eventCode = event::kResize;
     ws.Surface(app.windows.main).Fill(kMainBackColour);

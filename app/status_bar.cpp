@@ -19,11 +19,10 @@ constexpr int kGripWidth = 16;
 void CreateStatusBar(App& app) {
     WindowSystem& ws = *app.ws;
     const Rect client = ws.ClientRect(app.windows.main);
-    app.windows.statusBar =
-        ws.CreateChild(app.windows.main,
-                       {0, client.height - kStatusBarHeight, std::max(1, client.width),
-                        kStatusBarHeight},
-                       kBarColour);
+    app.windows.statusBar = ws.CreateChild(
+        app.windows.main,
+        {0, client.height - kStatusBarHeight, std::max(1, client.width), kStatusBarHeight},
+        kBarColour);
     DrawStatusBar(app);
     ws.Show(app.windows.statusBar);
 }

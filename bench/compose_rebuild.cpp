@@ -46,7 +46,8 @@ void CopyPixelsOf20Symbols(benchmark::State& state) {
         nv::Bitmap canvas(size * 2 / 3 * 20 + 2 * size, 2 * size, 0xFFFFFF);
         for (size_t i = 0; i < hits.size(); ++i) {
             const nv::Bitmap& b = desk.registry.Slot(hits[i]).bitmap;
-            canvas.CopyFrom(b, {0, 0, b.Width(), b.Height()}, size * 2 / 3 * int(i), 3 * int(i % 5));
+            canvas.CopyFrom(b, {0, 0, b.Width(), b.Height()}, size * 2 / 3 * int(i),
+                            3 * int(i % 5));
         }
         benchmark::DoNotOptimize(canvas.Data());
     }
@@ -89,11 +90,10 @@ void ReplotGraphAt420(benchmark::State& state) {
     Desk desk;
     nv::graph::GraphElement element;
     nv::graph::AppendFormula(element, "y=sin(x)");
-    nv::graph::PlotResult plot = nv::graph::PlotGraph(nv::graph::PrepareFormula("y=sin(x)"),
-                                                      element.bounds, element.options, 0,
-                                                      0xFFFFFF, 1000);
-    const int graph = *nv::NewGraphSymbol(desk.registry, plot.picture,
-                                          nv::graph::EncodeGraphElement(element));
+    nv::graph::PlotResult plot = nv::graph::PlotGraph(
+        nv::graph::PrepareFormula("y=sin(x)"), element.bounds, element.options, 0, 0xFFFFFF, 1000);
+    const int graph =
+        *nv::NewGraphSymbol(desk.registry, plot.picture, nv::graph::EncodeGraphElement(element));
     const nv::SymbolSlot made = desk.registry.Slot(graph);
     for (auto _ : state) {
         state.PauseTiming();
@@ -108,8 +108,7 @@ BENCHMARK(ReplotGraphAt420)->Unit(benchmark::kMillisecond);
 void PlotGraphAt280(benchmark::State& state) {
     const nv::graph::PreparedFormula prepared = nv::graph::PrepareFormula("y=sin(x)");
     for (auto _ : state) {
-        nv::graph::PlotResult plot =
-            nv::graph::PlotGraph(prepared, {}, {}, 0, 0xFFFFFF, 1000);
+        nv::graph::PlotResult plot = nv::graph::PlotGraph(prepared, {}, {}, 0, 0xFFFFFF, 1000);
         benchmark::DoNotOptimize(plot.picture.Data());
     }
 }

@@ -50,7 +50,8 @@ void OursCompiled(benchmark::State& state) {
 }
 
 void OursStepByStep(benchmark::State& state) {
-    OursPerSample(state, [](const auto& e, const auto& vars) { return e.EvaluateStepByStep(vars); });
+    OursPerSample(state,
+                  [](const auto& e, const auto& vars) { return e.EvaluateStepByStep(vars); });
 }
 
 void Muparser(benchmark::State& state) {

@@ -1,9 +1,10 @@
 // The graph information window: drawing a help page (switching tabs), and 実　行 for y=sin(x)
 // from reading the fields to a new graph symbol's window.
+#include "graph/graph_window.h"
+
 #include <benchmark/benchmark.h>
 
 #include "graph/graph_help.h"
-#include "graph/graph_window.h"
 #include "platform/window_system.h"
 #include "symbols/symbol_registry.h"
 

@@ -11,7 +11,8 @@ void PlotExample(benchmark::State& state, const char* formula, nv::graph::GraphB
     const nv::graph::PreparedFormula prepared = nv::graph::PrepareFormula(formula);
     const nv::graph::GraphOptions options;
     for (auto _ : state) {
-        nv::graph::PlotResult result = nv::graph::PlotGraph(prepared, bounds, options, 0, 0xFFFFFF, 1080);
+        nv::graph::PlotResult result =
+            nv::graph::PlotGraph(prepared, bounds, options, 0, 0xFFFFFF, 1080);
         if (result.formulaError != 0) {
             state.SkipWithError("the example did not plot");
             break;

@@ -52,8 +52,8 @@ void FrameUpdate(benchmark::State& state) {
     int step = 0;
     for (auto _ : state) {
         const int grow = step++ % 2;
-        desk.ws.ShowTrackingFrame(desk.main, {{220, 84, width + grow, height + grow},
-                                              nv::FrameLine::DashDot, 0x000000});
+        desk.ws.ShowTrackingFrame(
+            desk.main, {{220, 84, width + grow, height + grow}, nv::FrameLine::DashDot, 0x000000});
         desk.ws.PumpEvents(0);
     }
 }

@@ -1,8 +1,8 @@
 // Rendering and trimming a text symbol: one character at the default size, and the longest
 // text a record keeps at the largest size.
-#include <benchmark/benchmark.h>
-
 #include "symbols/text_render.h"
+
+#include <benchmark/benchmark.h>
 
 namespace {
 

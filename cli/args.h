@@ -27,8 +27,8 @@ struct OptionSpec {
 struct ParsedArgs {
     std::vector<std::string> positional;
     std::map<std::string, std::string, std::less<>> options;  // a flag maps to ""
-    bool help = false;   // "--help" or "-h" was given
-    std::string error;   // why the arguments were refused; empty when they were not
+    bool help = false;                                        // "--help" or "-h" was given
+    std::string error;  // why the arguments were refused; empty when they were not
 
     bool Has(std::string_view name) const { return options.find(name) != options.end(); }
     // The value of an option that takes one; nullptr when it was not given.

@@ -23,7 +23,7 @@ struct BatchIo {
     // "error CODE: MESSAGE" with the program's own message for a formula error code.
     int FormulaFailure(int code, std::string_view offendingChar = {}) const;
 
-private:
+  private:
     void Say(std::string_view message) const;
 };
 

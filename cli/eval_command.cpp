@@ -21,12 +21,23 @@ bool Assign(graph::Variables& vars, std::string_view assignment) {
     const std::optional<float> value = ParseNumber(assignment.substr(2));
     if (!value) return false;
     switch (assignment[0]) {
-    case 'x': vars.x = *value; return true;
-    case 'y': vars.y = *value; return true;
-    case 't': vars.t = *value; return true;
-    case 'r': vars.r = *value; return true;
-    case 's': vars.s = *value; return true;
-    default: return false;
+        case 'x':
+            vars.x = *value;
+            return true;
+        case 'y':
+            vars.y = *value;
+            return true;
+        case 't':
+            vars.t = *value;
+            return true;
+        case 'r':
+            vars.r = *value;
+            return true;
+        case 's':
+            vars.s = *value;
+            return true;
+        default:
+            return false;
     }
 }
 

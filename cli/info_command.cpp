@@ -52,19 +52,17 @@ bool PrintPayload(std::ostream& out, const StateData& data, size_t offset,
         const std::optional<TextSpec> spec = TextSpecAt(data, offset);
         if (!spec || header.elementSize < int32_t(kTextElementSize)) return false;
         out << "  文字: \"" << Shown(spec->text) << "\"  フォント: " << Shown(spec->fontName)
-               << "  サイズ: " << Number(spec->fontSize)
-               << (spec->weight != 0 ? "  太字" : "") << (spec->italic != 0 ? "  斜体" : "")
-               << '\n';
+            << "  サイズ: " << Number(spec->fontSize) << (spec->weight != 0 ? "  太字" : "")
+            << (spec->italic != 0 ? "  斜体" : "") << '\n';
     } else if (header.elementKind == kKindGraph) {
         const std::optional<graph::GraphElement> graph = graph::DecodeGraphElement(
             std::span<const uint8_t>(data).subspan(offset, size_t(header.elementSize)));
         if (!graph) return false;
         const graph::GraphBounds& b = graph->bounds;
-        out << "  範囲: x " << Number(b.xMin) << "," << Number(b.xMax) << "  y "
-               << Number(b.yMin) << "," << Number(b.yMax) << "  t "
-               << Number(b.tMin) << "," << Number(b.tMax) << "  θ "
-               << Number(b.thetaMin) << "," << Number(b.thetaMax) << "  r "
-               << Number(b.rMin) << "," << Number(b.rMax) << '\n';
+        out << "  範囲: x " << Number(b.xMin) << "," << Number(b.xMax) << "  y " << Number(b.yMin)
+            << "," << Number(b.yMax) << "  t " << Number(b.tMin) << "," << Number(b.tMax) << "  θ "
+            << Number(b.thetaMin) << "," << Number(b.thetaMax) << "  r " << Number(b.rMin) << ","
+            << Number(b.rMax) << '\n';
         for (const std::string& formula : graph->formulas)
             out << "  数式: " << Shown(formula) << '\n';
     }
@@ -77,9 +75,8 @@ int RunInfoCommand(const BatchIo& io, std::span<const std::string> argList) {
     const ParsedArgs args = ParseArgs(argList, {});
     if (std::optional<int> done = CheckArgs(io, args, kHelp, 1, 1)) return *done;
     const std::string& given = args.positional[0];
-    const std::string path = ImageFormatForExtension(SplitSavePath(given).extension)
-                                 ? SideFilePath(given)
-                                 : given;
+    const std::string path =
+        ImageFormatForExtension(SplitSavePath(given).extension) ? SideFilePath(given) : given;
     if (!FileExists(path)) return io.Failure("記号ファイルがありません: " + path);
     const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path);
     if (!bytes) return io.Failure("記号ファイルを読めません: " + path);

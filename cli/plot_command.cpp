@@ -87,8 +87,8 @@ int RunPlotCommand(const BatchIo& io, std::span<const std::string> argList) {
     if (prepared.formulaError != 0) return io.FormulaFailure(prepared.formulaError);
     if (int error = graph::AppendFormula(element, formula); error != 0)
         return io.FormulaFailure(error);
-    graph::PlotResult plot = graph::PlotGraph(prepared, element.bounds, element.options,
-                                              kGraphFore, kGraphBack, kScreenHeight);
+    graph::PlotResult plot = graph::PlotGraph(prepared, element.bounds, element.options, kGraphFore,
+                                              kGraphBack, kScreenHeight);
     if (plot.formulaError != 0) return io.FormulaFailure(plot.formulaError, plot.offendingChar);
     if (plot.picture.Empty()) return io.Failure("グラフを描けませんでした。");
 

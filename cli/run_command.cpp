@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_io.h"
 #include "cli/eval_command.h"
 #include "cli/info_command.h"
-#include "cli/command_io.h"
 #include "cli/plot_command.h"
 #include "cli/text_command.h"
 #include "platform/window_system.h"

@@ -66,8 +66,8 @@ TextRequest ReadRequest(const ParsedArgs& args) {
     }
     if (args.Has("--bold")) inputs.weight = 700;
     inputs.italic = args.Has("--italic");
-    for (auto [name, colour] : {std::pair{"--color", &inputs.textColor},
-                                std::pair{"--background", &inputs.backColor}}) {
+    for (auto [name, colour] :
+         {std::pair{"--color", &inputs.textColor}, std::pair{"--background", &inputs.backColor}}) {
         const std::string* text = args.Value(name);
         if (!text) continue;
         const std::optional<Colour> value = ParseHtmlColour(*text);

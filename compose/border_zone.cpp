@@ -21,21 +21,24 @@ int BorderZoneAt(Rect window, Point cursor) {
     return result;
 }
 
-bool IsSideOrCorner(int borderZone) {
-    return PointerForZone(borderZone) != PointerShape::Default;
-}
+bool IsSideOrCorner(int borderZone) { return PointerForZone(borderZone) != PointerShape::Default; }
 
 PointerShape PointerForZone(int borderZone) {
     switch (borderZone) {
-    case zone::kLeft:
-    case zone::kRight: return PointerShape::SizeWE;
-    case zone::kTop:
-    case zone::kBottom: return PointerShape::SizeNS;
-    case zone::kTopLeft:
-    case zone::kBottomRight: return PointerShape::SizeNWSE;
-    case zone::kTopRight:
-    case zone::kBottomLeft: return PointerShape::SizeNESW;
-    default: return PointerShape::Default;
+        case zone::kLeft:
+        case zone::kRight:
+            return PointerShape::SizeWE;
+        case zone::kTop:
+        case zone::kBottom:
+            return PointerShape::SizeNS;
+        case zone::kTopLeft:
+        case zone::kBottomRight:
+            return PointerShape::SizeNWSE;
+        case zone::kTopRight:
+        case zone::kBottomLeft:
+            return PointerShape::SizeNESW;
+        default:
+            return PointerShape::Default;
     }
 }
 

@@ -51,8 +51,10 @@ void DrawContent(Composite& composite, const SymbolSlot& slot, const ContentArea
     // Only what lies in both the bitmap and the canvas is read and written.
     const int x0 = std::max({0, -area.source.x, -dx});
     const int y0 = std::max({0, -area.source.y, -dy});
-    const int x1 = std::min({area.inWindow.width, bitmap.Width() - area.source.x, canvas.Width() - dx});
-    const int y1 = std::min({area.inWindow.height, bitmap.Height() - area.source.y, canvas.Height() - dy});
+    const int x1 =
+        std::min({area.inWindow.width, bitmap.Width() - area.source.x, canvas.Width() - dx});
+    const int y1 =
+        std::min({area.inWindow.height, bitmap.Height() - area.source.y, canvas.Height() - dy});
     for (int y = y0; y < y1; ++y) {
         const Colour* from = bitmap.Scanline(area.source.y + y).data() + area.source.x;
         Colour* to = canvas.Scanline(dy + y).data() + dx;
@@ -98,10 +100,10 @@ std::optional<ContentArea> ContentRect(const SymbolSlot& slot) {
     const SymbolRecord& record = slot.record;
     const SymbolState& base = record.states[1];
     const bool rotated = record.hasImage == -1;
-    const ContentSide x = Side(base.marginLeft, rotated ? slot.bitmap.Width() : base.bitmapWidth,
-                               base.marginRight);
-    const ContentSide y = Side(base.marginTop, rotated ? slot.bitmap.Height() : base.bitmapHeight,
-                               base.marginBottom);
+    const ContentSide x =
+        Side(base.marginLeft, rotated ? slot.bitmap.Width() : base.bitmapWidth, base.marginRight);
+    const ContentSide y =
+        Side(base.marginTop, rotated ? slot.bitmap.Height() : base.bitmapHeight, base.marginBottom);
     if (x.length <= 0 || y.length <= 0) return std::nullopt;
     return ContentArea{{x.at, y.at, x.length, y.length}, {x.source, y.source}, x.cut || y.cut};
 }
@@ -126,7 +128,8 @@ bool AppendElements(Composite& composite, const SymbolRecord& source, int dx, in
     }
     composite.elements.insert(composite.elements.end(), added.begin(), added.end());
     for (const ElementSpan& element : *elements) {
-        composite.kind |= uint8_t(element.header.elementKind & (kKindText | kKindImage | kKindGraph));
+        composite.kind |=
+            uint8_t(element.header.elementKind & (kKindText | kKindImage | kKindGraph));
         ++composite.elementCount;
     }
     return true;
@@ -215,8 +218,7 @@ std::optional<int> ComposeHits(const ComposeHost& host, const std::vector<int>& 
             record.states[0].data.insert(record.states[0].data.end(), composite->elements.begin(),
                                          composite->elements.end());
             record.states[1].data = std::move(composite->elements);
-            made = AddSymbol(registry, std::move(record), std::move(composite->canvas), 0, 0,
-                             true);
+            made = AddSymbol(registry, std::move(record), std::move(composite->canvas), 0, 0, true);
         }
     } catch (const std::bad_alloc&) {
         ReportAllocationFailure(registry);

@@ -23,8 +23,8 @@ std::optional<ContentArea> ContentRect(const SymbolSlot& slot);
 // follows from their colours and kinds.
 struct Composite {
     Bitmap canvas;
-    Point origin;           // the canvas's top-left in main-window pixels
-    StateData elements;     // the new symbol's element data
+    Point origin;        // the canvas's top-left in main-window pixels
+    StateData elements;  // the new symbol's element data
     int elementCount = 0;
     uint8_t kind = 0;
     Colour textColor = 0;

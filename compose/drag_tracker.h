@@ -18,7 +18,7 @@ enum class DragEvent {
 };
 
 class DragTracker {
-public:
+  public:
     // `held`: whether the buttons that keep this drag going are still down.
     DragTracker(const ComposeHost& host, std::function<bool()> held);
     DragEvent Next();
@@ -26,7 +26,7 @@ public:
     Point Cursor() const { return cursor_; }
     Point Delta() const { return delta_; }
 
-private:
+  private:
     const ComposeHost& host_;
     std::function<bool()> held_;
     Point start_;

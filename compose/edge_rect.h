@@ -25,7 +25,9 @@ struct EdgeRect {
     }
     Rect ToRect() const { return {left, top, Width(), Height()}; }
     static EdgeRect From(Rect r) { return {r.x, r.y, r.Right() - 1, r.Bottom() - 1}; }
-    EdgeRect Shifted(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+    EdgeRect Shifted(int dx, int dy) const {
+        return {left + dx, top + dy, right + dx, bottom + dy};
+    }
     friend bool operator==(const EdgeRect&, const EdgeRect&) = default;
 };
 

@@ -90,33 +90,37 @@ RebuildOutcome RebuildAtScale(SymbolRegistry& registry, int index, Size stretch)
     StateData rebuilt = base.data;
     for (const ElementSpan& element : *elements) {
         const Rect place = ElementRect(element.header, scaleX, scaleY);
-        const std::span<const uint8_t> bytes =
-            std::span<const uint8_t>(base.data).subspan(element.offset, size_t(element.header.elementSize));
+        const std::span<const uint8_t> bytes = std::span<const uint8_t>(base.data).subspan(
+            element.offset, size_t(element.header.elementSize));
         switch (element.header.elementKind) {
-        case kKindText: {
-            std::optional<TextSpec> spec = TextSpecAt(base.data, element.offset);
-            if (!spec) break;
-            const FittedText fitted =
-                FitTextToSize(TextInputsFor(*spec, base), scaleX, {place.width, place.height});
-            outcome.renders += fitted.renders;
-            if (fitted.fontSize >= kLargeTextSize && SensibleShape({place.width, place.height}))
-                outcome.largeText = true;
-            canvas.CopyFrom(fitted.bitmap, {0, 0, fitted.bitmap.Width(), fitted.bitmap.Height()},
-                            place.x, place.y);
-            spec->fontSize = float(fitted.fontSize);
-            spec->pointSize = PointSizeFor(fitted.fontSize, registry.host.dotsPerInch);
-            PutTextSpec(rebuilt, element.offset, *spec);
-            break;
-        }
-        case kKindImage:
-            if (const std::optional<Bitmap> pixels = ImageElementPixels(base.data, element.offset))
-                DrawImage(canvas, *pixels, place, ground);
-            break;
-        case kKindGraph:
-            if (const std::optional<graph::GraphElement> graph = graph::DecodeGraphElement(bytes))
-                DrawGraph(canvas, *graph, place, fore, ground);
-            break;
-        default: break;
+            case kKindText: {
+                std::optional<TextSpec> spec = TextSpecAt(base.data, element.offset);
+                if (!spec) break;
+                const FittedText fitted =
+                    FitTextToSize(TextInputsFor(*spec, base), scaleX, {place.width, place.height});
+                outcome.renders += fitted.renders;
+                if (fitted.fontSize >= kLargeTextSize && SensibleShape({place.width, place.height}))
+                    outcome.largeText = true;
+                canvas.CopyFrom(fitted.bitmap,
+                                {0, 0, fitted.bitmap.Width(), fitted.bitmap.Height()}, place.x,
+                                place.y);
+                spec->fontSize = float(fitted.fontSize);
+                spec->pointSize = PointSizeFor(fitted.fontSize, registry.host.dotsPerInch);
+                PutTextSpec(rebuilt, element.offset, *spec);
+                break;
+            }
+            case kKindImage:
+                if (const std::optional<Bitmap> pixels =
+                        ImageElementPixels(base.data, element.offset))
+                    DrawImage(canvas, *pixels, place, ground);
+                break;
+            case kKindGraph:
+                if (const std::optional<graph::GraphElement> graph =
+                        graph::DecodeGraphElement(bytes))
+                    DrawGraph(canvas, *graph, place, fore, ground);
+                break;
+            default:
+                break;
         }
         ElementHeader header = element.header;
         header.elementX = int16_t(place.x);

@@ -44,15 +44,24 @@ bool ShowTextAtSize(SymbolRegistry& registry, int index, TextRenderInputs inputs
 int FontSizeAfter(int size, int borderZone, Point delta) {
     int change = 0;
     switch (borderZone) {
-    case zone::kLeft:
-    case zone::kTopLeft:
-    case zone::kBottomLeft: change = -delta.x; break;
-    case zone::kRight:
-    case zone::kTopRight:
-    case zone::kBottomRight: change = delta.x; break;
-    case zone::kTop: change = -delta.y; break;
-    case zone::kBottom: change = delta.y; break;
-    default: break;
+        case zone::kLeft:
+        case zone::kTopLeft:
+        case zone::kBottomLeft:
+            change = -delta.x;
+            break;
+        case zone::kRight:
+        case zone::kTopRight:
+        case zone::kBottomRight:
+            change = delta.x;
+            break;
+        case zone::kTop:
+            change = -delta.y;
+            break;
+        case zone::kBottom:
+            change = delta.y;
+            break;
+        default:
+            break;
     }
     return ClampFontSize(size + change);
 }

@@ -30,8 +30,7 @@ void ResizeWindowOnly(const ComposeHost& host, int index, int borderZone) {
     SymbolSlot& slot = registry.Slot(index);
     if (slot.window == kNoWindow) return;
     const Point origin = MainOrigin(host);
-    const EdgeRect start =
-        EdgeRect::From(ws.FrameRect(slot.window)).Shifted(-origin.x, -origin.y);
+    const EdgeRect start = EdgeRect::From(ws.FrameRect(slot.window)).Shifted(-origin.x, -origin.y);
 
     EdgeRect frame = start;
     bool drawn = false;

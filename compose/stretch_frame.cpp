@@ -24,12 +24,16 @@ EdgeRect BitmapFrame(const SymbolRecord& record, Point window, Size shown) {
 
 Anchor KeepRatioAnchor(int borderZone) {
     switch (borderZone) {
-    case zone::kLeft:
-    case zone::kTop:
-    case zone::kTopLeft: return {true, true};
-    case zone::kTopRight: return {false, true};
-    case zone::kBottomLeft: return {true, false};
-    default: return {false, false};
+        case zone::kLeft:
+        case zone::kTop:
+        case zone::kTopLeft:
+            return {true, true};
+        case zone::kTopRight:
+            return {false, true};
+        case zone::kBottomLeft:
+            return {true, false};
+        default:
+            return {false, false};
     }
 }
 

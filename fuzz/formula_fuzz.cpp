@@ -21,8 +21,9 @@ void Check(bool condition) {
 void EvaluateAndCompare(std::string_view text, const Variables& vars) {
     Expression expression = Expression::Tokenize(text);
     if (expression.TokenizeError() != 0) {
-        Check(!nv::graph::FormulaErrorMessage(expression.TokenizeError(), expression.OffendingChar())
-                   .empty());
+        Check(
+            !nv::graph::FormulaErrorMessage(expression.TokenizeError(), expression.OffendingChar())
+                 .empty());
         return;
     }
     for (bool negativeBranch : {false, true}) {

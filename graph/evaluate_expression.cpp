@@ -56,18 +56,23 @@ Evaluation Unusable(int tokenizeError) {
 
 // Computes each step as the walk meets it.
 class DirectBackend {
-public:
+  public:
     using Operand = float;
 
     DirectBackend(const Variables& vars, EvalContext& ctx) : vars_(vars), ctx_(ctx) {}
 
     float Variable(char letter) const {
         switch (letter) {
-        case 'x': return Settled(vars_.x);
-        case 'y': return Settled(vars_.y);
-        case 't': return Settled(vars_.t);
-        case 'r': return Settled(vars_.r);
-        default: return Settled(vars_.s);
+            case 'x':
+                return Settled(vars_.x);
+            case 'y':
+                return Settled(vars_.y);
+            case 't':
+                return Settled(vars_.t);
+            case 'r':
+                return Settled(vars_.r);
+            default:
+                return Settled(vars_.s);
         }
     }
     float Number(float value) const { return value; }
@@ -77,11 +82,21 @@ public:
     int Binary(char op, int slot, float left, float right) {
         int error = 0;
         switch (op) {
-        case '+': values_[slot] = AddValues(left, right); break;
-        case '-': values_[slot] = SubtractValues(left, right); break;
-        case '*': values_[slot] = MultiplyValues(left, right); break;
-        case '/': values_[slot] = DivideValues(left, right, ctx_); break;
-        default: values_[slot] = PowerValues(left, right, error); break;
+            case '+':
+                values_[slot] = AddValues(left, right);
+                break;
+            case '-':
+                values_[slot] = SubtractValues(left, right);
+                break;
+            case '*':
+                values_[slot] = MultiplyValues(left, right);
+                break;
+            case '/':
+                values_[slot] = DivideValues(left, right, ctx_);
+                break;
+            default:
+                values_[slot] = PowerValues(left, right, error);
+                break;
         }
         return error;
     }
@@ -91,7 +106,7 @@ public:
         return error;
     }
 
-private:
+  private:
     const Variables& vars_;
     EvalContext& ctx_;
     std::array<float, kValueSlots> values_{};
@@ -129,30 +144,42 @@ Evaluation Expression::Evaluate(const Variables& vars, bool negativeBranch) cons
     for (const Instruction* in = program.code.data();; ++in) {
         int error = 0;
         switch (in->code) {
-        case OpCode::Add: regs[in->target] = AddValues(regs[in->left], regs[in->right]); break;
-        case OpCode::Subtract:
-            regs[in->target] = SubtractValues(regs[in->left], regs[in->right]);
-            break;
-        case OpCode::Multiply:
-            regs[in->target] = MultiplyValues(regs[in->left], regs[in->right]);
-            break;
-        case OpCode::Divide:
-            regs[in->target] = DivideValues(regs[in->left], regs[in->right], ctx);
-            break;
-        case OpCode::Power:
-            regs[in->target] = PowerValues(regs[in->left], regs[in->right], error);
-            if (error != 0) return Finish(ctx, error, 0.0f);
-            break;
-        case OpCode::Negate: regs[in->target] = -regs[in->left]; break;
-        case OpCode::Copy: regs[in->target] = regs[in->left]; break;
-        case OpCode::Function:
-            regs[in->target] = ApplyFunction(in->function, regs[in->left], ctx, error);
-            if (error != 0) return Finish(ctx, error, 0.0f);
-            break;
-        case OpCode::Sine: regs[in->target] = Settled(std::sin(regs[in->left])); break;
-        case OpCode::Cosine: regs[in->target] = Settled(std::cos(regs[in->left])); break;
-        case OpCode::Fail: return Finish(ctx, in->target, 0.0f);
-        case OpCode::Return: return Finish(ctx, 0, regs[in->target]);
+            case OpCode::Add:
+                regs[in->target] = AddValues(regs[in->left], regs[in->right]);
+                break;
+            case OpCode::Subtract:
+                regs[in->target] = SubtractValues(regs[in->left], regs[in->right]);
+                break;
+            case OpCode::Multiply:
+                regs[in->target] = MultiplyValues(regs[in->left], regs[in->right]);
+                break;
+            case OpCode::Divide:
+                regs[in->target] = DivideValues(regs[in->left], regs[in->right], ctx);
+                break;
+            case OpCode::Power:
+                regs[in->target] = PowerValues(regs[in->left], regs[in->right], error);
+                if (error != 0) return Finish(ctx, error, 0.0f);
+                break;
+            case OpCode::Negate:
+                regs[in->target] = -regs[in->left];
+                break;
+            case OpCode::Copy:
+                regs[in->target] = regs[in->left];
+                break;
+            case OpCode::Function:
+                regs[in->target] = ApplyFunction(in->function, regs[in->left], ctx, error);
+                if (error != 0) return Finish(ctx, error, 0.0f);
+                break;
+            case OpCode::Sine:
+                regs[in->target] = Settled(std::sin(regs[in->left]));
+                break;
+            case OpCode::Cosine:
+                regs[in->target] = Settled(std::cos(regs[in->left]));
+                break;
+            case OpCode::Fail:
+                return Finish(ctx, in->target, 0.0f);
+            case OpCode::Return:
+                return Finish(ctx, 0, regs[in->target]);
         }
     }
 }

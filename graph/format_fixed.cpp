@@ -9,8 +9,8 @@ namespace nv::graph {
 std::string FormatFixed(double value, std::string_view pattern) {
     if (!std::isfinite(value)) value = 0;
     const size_t point = pattern.find('.');
-    const size_t integerDigits =
-        size_t(std::count(pattern.begin(), pattern.begin() + long(std::min(point, pattern.size())), '#'));
+    const size_t integerDigits = size_t(
+        std::count(pattern.begin(), pattern.begin() + long(std::min(point, pattern.size())), '#'));
     const size_t fractionDigits =
         point == std::string_view::npos
             ? 0

@@ -58,15 +58,15 @@ inline constexpr float kFailedValue = 32767.0f;
 
 struct Evaluation {
     float value = kFailedValue;  // evalResult
-    int formulaError = 0;     // 0, or the code of the first error
+    int formulaError = 0;        // 0, or the code of the first error
     bool nearSingular = false;
-    int twoBranch = 1;        // 2 after acosh or asech
+    int twoBranch = 1;  // 2 after acosh or asech
 };
 
 // A tokenized bare expression, compiled once and evaluated many times. Evaluate allocates
 // nothing and gives, bit for bit, the value and error code of the step-by-step rules.
 class Expression {
-public:
+  public:
     // Tokenizes `bareExpression`; on failure TokenizeError() is kBadCharacterError or a
     // parenthesis error (kMissingOpenParenError, kMissingCloseParenError, kEmptyParenError).
     static Expression Tokenize(std::string_view bareExpression);
@@ -83,7 +83,7 @@ public:
     Expression& operator=(Expression&&) noexcept;
     ~Expression();
 
-private:
+  private:
     Expression();
     struct Compiled;
     std::unique_ptr<Compiled> compiled_;

@@ -50,22 +50,34 @@ float RoundedToShort(float v) { return std::nearbyint(v); }
 
 bool Refuses(Domain domain, float v) {
     switch (domain) {
-    case Domain::Any: return false;
-    case Domain::Positive: return v <= 0.0f;
-    case Domain::NotNegative: return v < 0.0f;
-    case Domain::InsideHalfPi: return std::fabs(v) >= kHalfPi;
-    case Domain::NonZeroInsidePi: return v == 0.0f || std::fabs(v) >= kPi;
-    case Domain::RoundsToShort: {
-        const float r = RoundedToShort(v);
-        return !(r >= -32768.0f && r <= 32767.0f);
-    }
-    case Domain::WithinOne: return std::fabs(v) > 1.0f;
-    case Domain::InsideOne: return std::fabs(v) >= 1.0f;
-    case Domain::NotInsideOne: return std::fabs(v) < 1.0f;
-    case Domain::BeyondOne: return std::fabs(v) <= 1.0f;
-    case Domain::AtLeastOne: return v < 1.0f;
-    case Domain::InsideUnitInterval: return v <= 0.0f || v >= 1.0f;
-    case Domain::NonZero: return v == 0.0f;
+        case Domain::Any:
+            return false;
+        case Domain::Positive:
+            return v <= 0.0f;
+        case Domain::NotNegative:
+            return v < 0.0f;
+        case Domain::InsideHalfPi:
+            return std::fabs(v) >= kHalfPi;
+        case Domain::NonZeroInsidePi:
+            return v == 0.0f || std::fabs(v) >= kPi;
+        case Domain::RoundsToShort: {
+            const float r = RoundedToShort(v);
+            return !(r >= -32768.0f && r <= 32767.0f);
+        }
+        case Domain::WithinOne:
+            return std::fabs(v) > 1.0f;
+        case Domain::InsideOne:
+            return std::fabs(v) >= 1.0f;
+        case Domain::NotInsideOne:
+            return std::fabs(v) < 1.0f;
+        case Domain::BeyondOne:
+            return std::fabs(v) <= 1.0f;
+        case Domain::AtLeastOne:
+            return v < 1.0f;
+        case Domain::InsideUnitInterval:
+            return v <= 0.0f || v >= 1.0f;
+        case Domain::NonZero:
+            return v == 0.0f;
     }
     return false;
 }
@@ -76,49 +88,80 @@ template <FunctionId kFunction>
 float Raw(float v, EvalContext& ctx) {
     const float w = Clamped(v);
     switch (kFunction) {
-    case FunctionId::None: return v;
-    case FunctionId::Abs: return std::fabs(v);
-    case FunctionId::Exp: return std::exp(w);
-    case FunctionId::Log: return std::log(v);
-    case FunctionId::Rnd: return RandomNumber(v, ctx);
-    case FunctionId::Sqr: return std::sqrt(v);
-    case FunctionId::Int: return std::floor(v);
-    case FunctionId::Fix: return std::trunc(v);
-    case FunctionId::Sgn: return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f);
-    case FunctionId::Tan: return std::tan(v);
-    case FunctionId::Cos: return std::cos(v);
-    case FunctionId::Sin: return std::sin(v);
-    case FunctionId::Cot: return Reciprocal(std::tan(v), ctx);
-    case FunctionId::Sec: return Reciprocal(std::cos(v), ctx);
-    case FunctionId::Cint: return RoundedToShort(v);
-    case FunctionId::Atan: return std::atan(v);
-    case FunctionId::Acos: return kHalfPi - AsinSeries(v);
-    case FunctionId::Asin: return AsinSeries(v);
-    case FunctionId::Acot: return kHalfPi - std::atan(v);
-    case FunctionId::Asec: return kHalfPi - AsinSeries(1.0f / v);
-    case FunctionId::Cosec: return Reciprocal(std::sin(v), ctx);
-    case FunctionId::Acosec: return AsinSeries(1.0f / v);
-    case FunctionId::Tanh: return (std::exp(w) - std::exp(-w)) / (std::exp(w) + std::exp(-w));
-    case FunctionId::Cosh: return (std::exp(w) + std::exp(-w)) / 2.0f;
-    case FunctionId::Sinh: return (std::exp(w) - std::exp(-w)) / 2.0f;
-    case FunctionId::Coth: {
-        float d = HyperbolicDifference(w, ctx);
-        return (std::exp(w) + std::exp(-w)) / d;
-    }
-    case FunctionId::Sech: return 2.0f / (std::exp(w) + std::exp(-w));
-    case FunctionId::Atanh: return std::log((1.0f + v) / (1.0f - v)) / 2.0f;
-    case FunctionId::Acosh: return std::log(v + std::sqrt(v * v - 1.0f));
-    case FunctionId::Asinh: return std::log(v + std::sqrt(v * v + 1.0f));
-    case FunctionId::Acoth: return std::log((v + 1.0f) / (v - 1.0f)) / 2.0f;
-    case FunctionId::Asech: {
-        float inv = 1.0f / v;
-        return std::log(inv + std::sqrt(inv * inv - 1.0f));
-    }
-    case FunctionId::Cosech: return 2.0f / HyperbolicDifference(w, ctx);
-    case FunctionId::Acosech: {
-        float inv = 1.0f / v;
-        return std::log(inv + std::sqrt(inv * inv + 1.0f));
-    }
+        case FunctionId::None:
+            return v;
+        case FunctionId::Abs:
+            return std::fabs(v);
+        case FunctionId::Exp:
+            return std::exp(w);
+        case FunctionId::Log:
+            return std::log(v);
+        case FunctionId::Rnd:
+            return RandomNumber(v, ctx);
+        case FunctionId::Sqr:
+            return std::sqrt(v);
+        case FunctionId::Int:
+            return std::floor(v);
+        case FunctionId::Fix:
+            return std::trunc(v);
+        case FunctionId::Sgn:
+            return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f);
+        case FunctionId::Tan:
+            return std::tan(v);
+        case FunctionId::Cos:
+            return std::cos(v);
+        case FunctionId::Sin:
+            return std::sin(v);
+        case FunctionId::Cot:
+            return Reciprocal(std::tan(v), ctx);
+        case FunctionId::Sec:
+            return Reciprocal(std::cos(v), ctx);
+        case FunctionId::Cint:
+            return RoundedToShort(v);
+        case FunctionId::Atan:
+            return std::atan(v);
+        case FunctionId::Acos:
+            return kHalfPi - AsinSeries(v);
+        case FunctionId::Asin:
+            return AsinSeries(v);
+        case FunctionId::Acot:
+            return kHalfPi - std::atan(v);
+        case FunctionId::Asec:
+            return kHalfPi - AsinSeries(1.0f / v);
+        case FunctionId::Cosec:
+            return Reciprocal(std::sin(v), ctx);
+        case FunctionId::Acosec:
+            return AsinSeries(1.0f / v);
+        case FunctionId::Tanh:
+            return (std::exp(w) - std::exp(-w)) / (std::exp(w) + std::exp(-w));
+        case FunctionId::Cosh:
+            return (std::exp(w) + std::exp(-w)) / 2.0f;
+        case FunctionId::Sinh:
+            return (std::exp(w) - std::exp(-w)) / 2.0f;
+        case FunctionId::Coth: {
+            float d = HyperbolicDifference(w, ctx);
+            return (std::exp(w) + std::exp(-w)) / d;
+        }
+        case FunctionId::Sech:
+            return 2.0f / (std::exp(w) + std::exp(-w));
+        case FunctionId::Atanh:
+            return std::log((1.0f + v) / (1.0f - v)) / 2.0f;
+        case FunctionId::Acosh:
+            return std::log(v + std::sqrt(v * v - 1.0f));
+        case FunctionId::Asinh:
+            return std::log(v + std::sqrt(v * v + 1.0f));
+        case FunctionId::Acoth:
+            return std::log((v + 1.0f) / (v - 1.0f)) / 2.0f;
+        case FunctionId::Asech: {
+            float inv = 1.0f / v;
+            return std::log(inv + std::sqrt(inv * inv - 1.0f));
+        }
+        case FunctionId::Cosech:
+            return 2.0f / HyperbolicDifference(w, ctx);
+        case FunctionId::Acosech: {
+            float inv = 1.0f / v;
+            return std::log(inv + std::sqrt(inv * inv + 1.0f));
+        }
     }
     return v;
 }

@@ -11,7 +11,7 @@ namespace {
 // Records what the walk does instead of doing it; value errors cannot arise here, so every
 // operation reports success and the shape error (if any) closes the program.
 class ProgramBuilder {
-public:
+  public:
     using Operand = int;
 
     explicit ProgramBuilder(FormulaProgram& program) : program_(program) {}
@@ -80,7 +80,7 @@ public:
                                             static_cast<int16_t>(right)});
     }
 
-private:
+  private:
     static bool IsConstant(int reg) {
         return reg >= kFirstConstantRegister && reg < kFirstTemporaryRegister;
     }

@@ -32,18 +32,28 @@ std::string_view DomainMessage(int code) {
 
 std::string FormulaErrorMessage(int code, std::string_view offendingChar) {
     switch (code) {
-    case kBadCharacterError:
-        return "使用出来ない文字  " + Printable(offendingChar) + "  が含まれています。";
-    case kBoundsError: return "上下限の指定に誤りがあります。";
-    case kMissingOpenParenError: return "左括弧が足りません。";
-    case kMissingCloseParenError: return "右括弧が足りません。";
-    case kEmptyParenError: return "括弧内にデータがありません。";
-    case kOperatorError: return "演算子の位置が正しくありません。";
-    case kNoEqualsError: return "等号がありません";
-    case kNoCommaError: return "\",\"がありません";
-    case kEmptyFormulaError: return "数式を指定して下さい。";
-    case kFormulaStoreFull: return "新しい数式はメニューバーの「グラフ」を押して処理して下さい。";
-    default: break;
+        case kBadCharacterError:
+            return "使用出来ない文字  " + Printable(offendingChar) + "  が含まれています。";
+        case kBoundsError:
+            return "上下限の指定に誤りがあります。";
+        case kMissingOpenParenError:
+            return "左括弧が足りません。";
+        case kMissingCloseParenError:
+            return "右括弧が足りません。";
+        case kEmptyParenError:
+            return "括弧内にデータがありません。";
+        case kOperatorError:
+            return "演算子の位置が正しくありません。";
+        case kNoEqualsError:
+            return "等号がありません";
+        case kNoCommaError:
+            return "\",\"がありません";
+        case kEmptyFormulaError:
+            return "数式を指定して下さい。";
+        case kFormulaStoreFull:
+            return "新しい数式はメニューバーの「グラフ」を押して処理して下さい。";
+        default:
+            break;
     }
     const std::string_view domain = DomainMessage(code);
     // kMalformedError, and any code without a text of its own.

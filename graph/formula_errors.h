@@ -5,8 +5,8 @@
 
 namespace nv::graph {
 
-inline constexpr int kBadCharacterError = -1;  // a character the tokenizer does not accept
-inline constexpr int kBoundsError = -2;        // a lower bound not below its upper bound
+inline constexpr int kBadCharacterError = -1;      // a character the tokenizer does not accept
+inline constexpr int kBoundsError = -2;            // a lower bound not below its upper bound
 inline constexpr int kMissingOpenParenError = 1;   // a ")" too many
 inline constexpr int kMissingCloseParenError = 2;  // a "(" too many
 inline constexpr int kEmptyParenError = 3;         // "()"

@@ -79,15 +79,15 @@ struct FormulaFunction {
     FunctionId id = FunctionId::None;
     std::string_view name;
     Domain domain = Domain::Any;
-    int error = 0;              // raised for an argument outside the domain
-    std::string_view message;   // that error's text; empty where the general text applies
+    int error = 0;             // raised for an argument outside the domain
+    std::string_view message;  // that error's text; empty where the general text applies
     InverseHypKind inverseHypKind = kNoInverseHyp;
     Branching branching = Branching::None;
 };
 
 // A function that refuses the arguments outside `domain` with `error` and its `message`.
-constexpr FormulaFunction Restricted(FunctionId id, std::string_view name, Domain domain,
-                                     int error, std::string_view message,
+constexpr FormulaFunction Restricted(FunctionId id, std::string_view name, Domain domain, int error,
+                                     std::string_view message,
                                      InverseHypKind inverseHypKind = kNoInverseHyp,
                                      Branching branching = Branching::None) {
     return {id, name, domain, error, message, inverseHypKind, branching};

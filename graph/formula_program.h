@@ -14,13 +14,24 @@ namespace nv::graph {
 // Sine and Cosine are Function of sin and cos written out: the commonest functions of the help
 // pages skip the function table's dispatch.
 enum class OpCode : uint8_t {
-    Add, Subtract, Multiply, Divide, Power, Negate, Copy, Function, Sine, Cosine, Fail, Return
+    Add,
+    Subtract,
+    Multiply,
+    Divide,
+    Power,
+    Negate,
+    Copy,
+    Function,
+    Sine,
+    Cosine,
+    Fail,
+    Return
 };
 
 struct Instruction {
     OpCode code = OpCode::Return;
     FunctionId function = FunctionId::None;  // Function
-    int16_t target = 0;      // register written, or the error code of Fail
+    int16_t target = 0;                      // register written, or the error code of Fail
     int16_t left = 0;
     int16_t right = 0;
 };
@@ -33,7 +44,7 @@ inline constexpr int kFirstTemporaryRegister = kFirstConstantRegister + 4 * kVal
 inline constexpr int kRegisterCount = kFirstTemporaryRegister + kValueSlots;
 
 struct FormulaProgram {
-    std::vector<float> constants;  // registers from kFirstConstantRegister on
+    std::vector<float> constants;   // registers from kFirstConstantRegister on
     std::vector<Instruction> code;  // ends in Fail or Return
 };
 

@@ -26,7 +26,7 @@ struct TokenizedExpression {
     std::vector<ParenGroup> groups;
     std::vector<ParenPair> pairs;  // group by group, each in the order of its ")"
     int error = 0;                 // 0, kBadCharacterError or a parenthesis error
-    std::string offendingChar;  // the refused character (UTF-8), or its lone byte
+    std::string offendingChar;     // the refused character (UTF-8), or its lone byte
 };
 
 TokenizedExpression TokenizeExpression(std::string_view formulaText);

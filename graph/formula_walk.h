@@ -41,7 +41,7 @@ inline FunctionMatch IdentifyFunction(std::string_view bytes, int open) {
 
 template <class Backend>
 class FormulaWalk {
-public:
+  public:
     using Operand = typename Backend::Operand;
 
     FormulaWalk(const TokenizedExpression& expr, Backend& backend)
@@ -63,7 +63,7 @@ public:
 
     int LastSlot() const { return slotCount_ - 1; }
 
-private:
+  private:
     struct Span {
         int start = 0;
         int end = 0;

@@ -37,8 +37,8 @@ std::vector<uint8_t> EncodeGraphElement(const GraphElement& element) {
     WriteElementHeader(w, header);
 
     const GraphBounds& b = element.bounds;
-    for (float bound : {b.xMin, b.xMax, b.yMin, b.yMax, b.tMin, b.tMax, b.thetaMin, b.thetaMax,
-                        b.rMin, b.rMax}) {
+    for (float bound :
+         {b.xMin, b.xMax, b.yMin, b.yMax, b.tMin, b.tMax, b.thetaMin, b.thetaMax, b.rMin, b.rMax}) {
         w.F32(bound);
     }
     w.U8(element.options.axes ? 1 : 0);

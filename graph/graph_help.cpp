@@ -23,13 +23,20 @@ enum class Style { Plain, Heading, Kind, Formula, Math, Italic, Greek };
 
 Style StyleOf(char letter) {
     switch (letter) {
-        case 'h': return Style::Heading;
-        case 'k': return Style::Kind;
-        case 'f': return Style::Formula;
-        case 'm': return Style::Math;
-        case 'i': return Style::Italic;
-        case 'b': return Style::Greek;
-        default: return Style::Plain;
+        case 'h':
+            return Style::Heading;
+        case 'k':
+            return Style::Kind;
+        case 'f':
+            return Style::Formula;
+        case 'm':
+            return Style::Math;
+        case 'i':
+            return Style::Italic;
+        case 'b':
+            return Style::Greek;
+        default:
+            return Style::Plain;
     }
 }
 
@@ -83,17 +90,21 @@ FontSpec FontFor(Style style) {
 
 Colour ColourFor(Style style) {
     switch (style) {
-        case Style::Heading: return Rgb(0, 0, 128);
-        case Style::Kind: return Rgb(192, 0, 0);
+        case Style::Heading:
+            return Rgb(0, 0, 128);
+        case Style::Kind:
+            return Rgb(192, 0, 0);
         case Style::Formula:
-        case Style::Math: return Rgb(0, 0, 200);
-        default: return Rgb(0, 0, 0);
+        case Style::Math:
+            return Rgb(0, 0, 200);
+        default:
+            return Rgb(0, 0, 0);
     }
 }
 
 // Draws lines top-down, wrapping a segment at a character when it would pass the right edge.
 class PageWriter {
-public:
+  public:
     explicit PageWriter(Bitmap& area) : area_(area), right_(area.Width() - kMargin) {}
 
     void Line(std::string_view line) {
@@ -109,7 +120,7 @@ public:
         NewLine();
     }
 
-private:
+  private:
     void Write(const Segment& segment) {
         const FontSpec font = FontFor(segment.style);
         const Colour colour = ColourFor(segment.style);
@@ -236,7 +247,8 @@ void DrawHelpTab(Bitmap& tab, int page, bool selected) {
 
     const std::vector<Segment> segments = SplitSegments(HelpText(page).tabCaption);
     int width = 0;
-    for (const Segment& segment : segments) width += MeasureText(FontFor(segment.style), segment.text).width;
+    for (const Segment& segment : segments)
+        width += MeasureText(FontFor(segment.style), segment.text).width;
     int x = (w - width) / 2;
     const int y = (h - kTextHeight) / 2;
     for (const Segment& segment : segments) {

@@ -16,7 +16,8 @@ WindowSystem& WindowsOf(SymbolRegistry& registry) { return *registry.host.ws; }
 
 void ShowTitle(GraphState& state, WindowSystem& ws, const SymbolRegistry& registry) {
     std::string title(kGraphTitlePrefix);
-    if (state.boundSymbol != 0) title += registry.slots[size_t(state.boundSymbol)].record.symbolName;
+    if (state.boundSymbol != 0)
+        title += registry.slots[size_t(state.boundSymbol)].record.symbolName;
     ws.SetTitle(state.form.window, title);
 }
 
@@ -71,20 +72,21 @@ void LoadSymbol(GraphState& state, SymbolRegistry& registry, int symbol) {
     if (!element) return;
     ShowBounds(ws, state.form, element->bounds);
     ShowOptions(ws, state.form, element->options);
-    for (const std::string& formula : element->formulas) ListFormula(ws, state.form.formula, formula);
+    for (const std::string& formula : element->formulas)
+        ListFormula(ws, state.form.formula, formula);
     if (!element->formulas.empty()) ws.SetText(state.form.formula, element->formulas.back());
     if (record.kind == kKindGraph && record.elementCount == 1) Bind(state, registry, symbol);
 }
 
 // The busy pointer for as long as a plot runs, whichever way it ends.
 class BusyPointer {
-public:
+  public:
     explicit BusyPointer(WindowSystem& ws) : ws_(ws) { ws_.SetBusy(true); }
     ~BusyPointer() { ws_.SetBusy(false); }
     BusyPointer(const BusyPointer&) = delete;
     BusyPointer& operator=(const BusyPointer&) = delete;
 
-private:
+  private:
     WindowSystem& ws_;
 };
 
@@ -176,8 +178,8 @@ void ExecuteGraph(GraphState& state, SymbolRegistry& registry) {
             result = PlotGraph(prepared, bounds, options, base.textColor, base.backColor,
                                ws.ScreenSize().height, &slot.bitmap);
         } else {
-            result = PlotGraph(prepared, bounds, options, 0x000000, 0xFFFFFF,
-                               ws.ScreenSize().height);
+            result =
+                PlotGraph(prepared, bounds, options, 0x000000, 0xFFFFFF, ws.ScreenSize().height);
         }
     }
     if (result.formulaError != 0) {

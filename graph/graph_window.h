@@ -19,15 +19,15 @@ namespace nv::graph {
 
 // Codes raised by the window's controls.
 namespace graph_event {
-inline constexpr int kExecute = 50;        // BUTTON1 実　行
-inline constexpr int kToggleHelp = 51;     // BUTTON2 非表示 / 表　示
-inline constexpr int kNextPage = 52;       // BUTTON7 NEXT
-inline constexpr int kFirstBoundEdit = 53; // EDIT3 .. EDIT12 = 53 .. 62
+inline constexpr int kExecute = 50;         // BUTTON1 実　行
+inline constexpr int kToggleHelp = 51;      // BUTTON2 非表示 / 表　示
+inline constexpr int kNextPage = 52;        // BUTTON7 NEXT
+inline constexpr int kFirstBoundEdit = 53;  // EDIT3 .. EDIT12 = 53 .. 62
 inline constexpr int kLastBoundEdit = 62;
-inline constexpr int kAxes = 63;           // CHECK1
-inline constexpr int kTicks = 64;          // CHECK2
-inline constexpr int kMultiple = 65;       // CHECK3
-inline constexpr int kClose = 97;          // the close box
+inline constexpr int kAxes = 63;      // CHECK1
+inline constexpr int kTicks = 64;     // CHECK2
+inline constexpr int kMultiple = 65;  // CHECK3
+inline constexpr int kClose = 97;     // the close box
 }  // namespace graph_event
 
 inline constexpr std::string_view kGraphTitlePrefix = "グラフ情報ウィンドウ - ";
@@ -40,14 +40,14 @@ inline constexpr std::string_view kShowHelpCaption = "表　示";
 // The form and its controls; all kNoWindow while the window is closed.
 struct GraphForm {
     WindowId window = kNoWindow;
-    WindowId formula = kNoWindow;             // COMBO1
-    std::array<WindowId, 10> bounds{};        // EDIT3..EDIT12: x, y, t, θ, r as lower, upper
-    std::array<WindowId, 3> options{};        // CHECK1..CHECK3
-    WindowId execute = kNoWindow;             // BUTTON1
-    WindowId helpToggle = kNoWindow;          // BUTTON2
-    WindowId nextPage = kNoWindow;            // BUTTON7
-    WindowId helpArea = kNoWindow;            // PICTURE3
-    std::array<WindowId, 4> helpTabs{};       // PICTURE4..PICTURE7
+    WindowId formula = kNoWindow;        // COMBO1
+    std::array<WindowId, 10> bounds{};   // EDIT3..EDIT12: x, y, t, θ, r as lower, upper
+    std::array<WindowId, 3> options{};   // CHECK1..CHECK3
+    WindowId execute = kNoWindow;        // BUTTON1
+    WindowId helpToggle = kNoWindow;     // BUTTON2
+    WindowId nextPage = kNoWindow;       // BUTTON7
+    WindowId helpArea = kNoWindow;       // PICTURE3
+    std::array<WindowId, 4> helpTabs{};  // PICTURE4..PICTURE7
 };
 
 struct GraphState {

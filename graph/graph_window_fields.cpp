@@ -13,7 +13,7 @@ namespace {
 constexpr int kAnglePair = 3;
 
 float* BoundSlot(GraphBounds& b, size_t field) {
-    float* const slots[] = {&b.xMin, &b.xMax, &b.yMin, &b.yMax, &b.tMin,
+    float* const slots[] = {&b.xMin, &b.xMax,     &b.yMin,     &b.yMax, &b.tMin,
                             &b.tMax, &b.thetaMin, &b.thetaMax, &b.rMin, &b.rMax};
     return slots[field];
 }
@@ -21,7 +21,7 @@ float* BoundSlot(GraphBounds& b, size_t field) {
 // Full-width digits, signs and point as typed with the Japanese input method, in ASCII.
 std::string HalfWidthNumber(std::string_view text) {
     static constexpr std::string_view kWide[] = {"０", "１", "２", "３", "４", "５", "６", "７",
-                                                 "８", "９", "．", "－", "−", "＋", "ｅ", "Ｅ"};
+                                                 "８", "９", "．", "－", "−",  "＋", "ｅ", "Ｅ"};
     static constexpr std::string_view kNarrow = "0123456789.--+eE";
     std::string out;
     for (size_t i = 0; i < text.size();) {

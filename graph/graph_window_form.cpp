@@ -133,20 +133,20 @@ void CreateGraphForm(GraphState& state, WindowSystem& ws, WindowId main) {
         form.bounds[i] = ws.CreateEdit(form.window, rect, graph_event::kFirstBoundEdit + int(i));
     }
     const int optionsY = kFirstRowY + 5 * kRowStep + 36;
-    form.options[0] = ws.CreateCheckBox(form.window, {30, optionsY, 150, 24}, "軸を描く",
-                                        graph_event::kAxes);
-    form.options[1] = ws.CreateCheckBox(form.window, {190, optionsY, 200, 24},
-                                        "軸に目盛りを付ける", graph_event::kTicks);
-    form.options[2] = ws.CreateCheckBox(form.window, {30, optionsY + 30, 360, 24},
-                                        "一つのウィンドウに複数のグラフを描く",
-                                        graph_event::kMultiple);
+    form.options[0] =
+        ws.CreateCheckBox(form.window, {30, optionsY, 150, 24}, "軸を描く", graph_event::kAxes);
+    form.options[1] = ws.CreateCheckBox(form.window, {190, optionsY, 200, 24}, "軸に目盛りを付ける",
+                                        graph_event::kTicks);
+    form.options[2] =
+        ws.CreateCheckBox(form.window, {30, optionsY + 30, 360, 24},
+                          "一つのウィンドウに複数のグラフを描く", graph_event::kMultiple);
     const int buttonsY = optionsY + 76;
-    form.execute = ws.CreateButton(form.window, {40, buttonsY, 130, 34}, "実　行",
-                                   graph_event::kExecute);
-    form.helpToggle = ws.CreateButton(
-        form.window, {226, buttonsY, 130, 34},
-        std::string(state.graphShown ? kHideHelpCaption : kShowHelpCaption),
-        graph_event::kToggleHelp);
+    form.execute =
+        ws.CreateButton(form.window, {40, buttonsY, 130, 34}, "実　行", graph_event::kExecute);
+    form.helpToggle =
+        ws.CreateButton(form.window, {226, buttonsY, 130, 34},
+                        std::string(state.graphShown ? kHideHelpCaption : kShowHelpCaption),
+                        graph_event::kToggleHelp);
     form.nextPage = ws.CreateButton(
         form.window, {kHelpLeft + kHelpWidth - 90, kHelpTop + kHelpHeight + 8, 90, 30}, "NEXT",
         graph_event::kNextPage);
@@ -156,8 +156,8 @@ void CreateGraphForm(GraphState& state, WindowSystem& ws, WindowId main) {
     for (WindowId control : form.bounds) ws.SetControlFont(control, face, kFormPoints);
     for (WindowId control : form.options) ws.SetControlFont(control, face, kFormPoints);
 
-    form.helpArea = ws.CreateChild(form.window, {kHelpLeft, kHelpTop, kHelpWidth, kHelpHeight},
-                                   0xFFFFFF);
+    form.helpArea =
+        ws.CreateChild(form.window, {kHelpLeft, kHelpTop, kHelpWidth, kHelpHeight}, 0xFFFFFF);
     for (size_t i = 0; i < form.helpTabs.size(); ++i) {
         form.helpTabs[i] = ws.CreateChild(
             form.window, {kHelpLeft + int(i) * kTabWidth, 8, kTabWidth, kTabHeight}, 0xFFFFFF);
@@ -167,8 +167,8 @@ void CreateGraphForm(GraphState& state, WindowSystem& ws, WindowId main) {
     ws.Repaint(form.window);
     for (WindowId control : form.bounds) ws.Show(control);
     for (WindowId control : form.options) ws.Show(control);
-    for (WindowId control : {form.formula, form.execute, form.helpToggle, form.nextPage,
-                             form.helpArea})
+    for (WindowId control :
+         {form.formula, form.execute, form.helpToggle, form.nextPage, form.helpArea})
         ws.Show(control);
     for (WindowId tab : form.helpTabs) ws.Show(tab);
 }

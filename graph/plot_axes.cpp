@@ -37,7 +37,7 @@ FontSpec NameFont() {
 
 // Labels drawn so far on one picture: a label that would overprint one of them is left out.
 class LabelPlaces {
-public:
+  public:
     bool Free(Rect place) const {
         return std::none_of(taken_.begin(), taken_.end(), [&](Rect other) {
             return place.x < other.Right() + kLabelGap && other.x < place.Right() + kLabelGap &&
@@ -47,7 +47,7 @@ public:
     void Take(Rect place) { taken_.push_back(place); }
     const std::vector<Rect>& Taken() const { return taken_; }
 
-private:
+  private:
     // Side by side, two labels closer than this would read as one number.
     static constexpr int kLabelGap = 3;
     std::vector<Rect> taken_;
@@ -102,7 +102,8 @@ std::vector<Rect> DrawAxes(Bitmap& picture, const PlotCanvas& canvas, bool ticks
             places.Take(place);
             DrawText(picture, place.x, place.y, font, text, colour, 0, false);
         };
-        const std::vector<float> xTicks = TickValues(b.xMin, b.xMax, kTickSpacing / canvas.ScaleX());
+        const std::vector<float> xTicks =
+            TickValues(b.xMin, b.xMax, kTickSpacing / canvas.ScaleX());
         const std::vector<std::string> xLabels = TickLabels(xTicks, kXZero);
         for (size_t i = 0; i < xTicks.size(); ++i) {
             const int column = canvas.Map(xTicks[i], 0).x;
@@ -111,16 +112,20 @@ std::vector<Rect> DrawAxes(Bitmap& picture, const PlotCanvas& canvas, bool ticks
             if (std::abs(column - origin.x) < kLabelClearance) continue;
             const Size size = MeasureText(font, xLabels[i]);
             // The labels of the end ticks are pulled in rather than cut by the canvas edge.
-            const int left = std::clamp(column - size.width / 2, 0, std::max(0, picture.Width() - size.width));
+            const int left =
+                std::clamp(column - size.width / 2, 0, std::max(0, picture.Width() - size.width));
             drawLabel({left, origin.y + kLabelOffset, size.width, size.height}, xLabels[i]);
         }
-        const std::vector<float> yTicks = TickValues(b.yMin, b.yMax, kTickSpacing / canvas.ScaleY());
+        const std::vector<float> yTicks =
+            TickValues(b.yMin, b.yMax, kTickSpacing / canvas.ScaleY());
         const std::vector<std::string> yLabels = TickLabels(yTicks, kYZero);
         for (size_t i = 0; i < yTicks.size(); ++i) {
             const int row = canvas.Map(0, yTicks[i]).y;
-            picture.DrawLine(origin.x - kTickHalfLength, row, origin.x + kTickHalfLength, row, colour);
+            picture.DrawLine(origin.x - kTickHalfLength, row, origin.x + kTickHalfLength, row,
+                             colour);
             const Size size = MeasureText(font, yLabels[i]);
-            const int top = std::clamp(row - size.height / 2, 0, std::max(0, picture.Height() - size.height));
+            const int top =
+                std::clamp(row - size.height / 2, 0, std::max(0, picture.Height() - size.height));
             drawLabel({origin.x + kLabelOffset, top, size.width, size.height}, yLabels[i]);
         }
     }

@@ -10,7 +10,7 @@ namespace nv::graph {
 
 inline constexpr int kTickSpacing = 40;  // pixels
 inline constexpr int kTickHalfLength = 4;
-inline constexpr int kLabelOffset = 6;   // pixels between an axis and its labels
+inline constexpr int kLabelOffset = 6;  // pixels between an axis and its labels
 
 // Tick values from `upper` down to `lower`, `spacing` apart (the upper bound always gets one).
 std::vector<float> TickValues(float lower, float upper, float spacing);

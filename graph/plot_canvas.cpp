@@ -42,7 +42,9 @@ Point PlotCanvas::Map(float x, float y) const {
     const float row = std::round((y - bounds_.yMin) * scaleY_);
     // Far-off points (a pole's huge values) are pinned well outside the canvas instead of
     // overflowing an int; so is a point that maps to no number at all.
-    const auto pin = [](float v) { return std::isnan(v) ? 1'000'000 : int(std::clamp(v, -1.0e6f, 1.0e6f)); };
+    const auto pin = [](float v) {
+        return std::isnan(v) ? 1'000'000 : int(std::clamp(v, -1.0e6f, 1.0e6f));
+    };
     return {kMargin + pin(column), baseRow_ - pin(row)};
 }
 
@@ -97,7 +99,8 @@ int PlotCanvas::CountIsolated(int limit) const {
             bool alone = true;
             for (int di = -1; di <= 1 && alone; ++di) {
                 for (int dj = -1; dj <= 1 && alone; ++dj) {
-                    if ((di != 0 || dj != 0) && drawnMask_.At(i + di, j + dj) != kCellEmpty) alone = false;
+                    if ((di != 0 || dj != 0) && drawnMask_.At(i + di, j + dj) != kCellEmpty)
+                        alone = false;
                 }
             }
             if (alone && ++isolated > limit) return isolated;

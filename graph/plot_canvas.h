@@ -9,7 +9,7 @@
 namespace nv::graph {
 
 class PlotCanvas {
-public:
+  public:
     static constexpr int kDefaultWidth = 280;
     static constexpr int kMargin = 8;
     // Smallest canvas height: a very flat y range must still leave rows inside the margins.
@@ -52,7 +52,7 @@ public:
 
     const Mask& DrawnMask() const { return drawnMask_; }
 
-private:
+  private:
     static constexpr int kMaskBorder = 5;
     void SetScales();
     void MarkPixel(Point pixel);

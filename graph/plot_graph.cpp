@@ -12,12 +12,18 @@ namespace {
 SamplingError SampleByKind(const PreparedFormula& formula, PlotCanvas& canvas) {
     switch (formula.equationKind) {
         case EquationKind::ExplicitY:
-        case EquationKind::ExplicitX: return SampleExplicit(formula, canvas);
-        case EquationKind::ImplicitXY: return SampleImplicit(formula, canvas);
-        case EquationKind::ParametricXY: return SampleParametric(formula, canvas);
-        case EquationKind::ParametricImplicit: return SampleParametricImplicit(formula, canvas);
-        case EquationKind::PolarExplicit: return SamplePolar(formula, canvas);
-        case EquationKind::PolarImplicit: return SamplePolarImplicit(formula, canvas);
+        case EquationKind::ExplicitX:
+            return SampleExplicit(formula, canvas);
+        case EquationKind::ImplicitXY:
+            return SampleImplicit(formula, canvas);
+        case EquationKind::ParametricXY:
+            return SampleParametric(formula, canvas);
+        case EquationKind::ParametricImplicit:
+            return SampleParametricImplicit(formula, canvas);
+        case EquationKind::PolarExplicit:
+            return SamplePolar(formula, canvas);
+        case EquationKind::PolarImplicit:
+            return SamplePolarImplicit(formula, canvas);
     }
     return {5, 0};
 }

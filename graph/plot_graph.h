@@ -8,8 +8,8 @@
 namespace nv::graph {
 
 struct PlotResult {
-    Bitmap picture;          // empty when the plot was abandoned
-    int formulaError = 0;    // 0 after a completed plot, else the code to show
+    Bitmap picture;             // empty when the plot was abandoned
+    int formulaError = 0;       // 0 after a completed plot, else the code to show
     std::string offendingChar;  // the refused character of code -1
 };
 

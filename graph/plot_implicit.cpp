@@ -10,7 +10,7 @@ constexpr int kCoarseDivisions = 20;
 constexpr int kFineDivisions = 150;
 
 class XyZeroSet : public ZeroSet {
-public:
+  public:
     XyZeroSet(const Expression& expression, bool negativeBranch)
         : expression_(expression), negativeBranch_(negativeBranch) {}
     Evaluation At(float x, float y) const override {
@@ -25,7 +25,7 @@ public:
         return true;
     }
 
-private:
+  private:
     const Expression& expression_;
     bool negativeBranch_;
 };
@@ -114,7 +114,8 @@ SamplingError ScanInverseHyperbolic(const PreparedFormula& formula, const Expres
         (scanY ? vars.y : vars.x) = StepValue(runMin, step, i);
         const Evaluation e = forward->Evaluate(vars);
         if (IsFatalFormulaError(e.formulaError)) return {e.formulaError, 0};
-        if (e.formulaError == 0 && e.value >= runMin && e.value <= runMax) positions.push_back(e.value);
+        if (e.formulaError == 0 && e.value >= runMin && e.value <= runMax)
+            positions.push_back(e.value);
     }
 
     const float searchMin = scanY ? b.xMin : b.yMin;

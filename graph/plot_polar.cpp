@@ -21,7 +21,7 @@ constexpr int kLittle = 100;
 float Radians(float degrees) { return degrees * kPi / 180.0f; }
 
 class PolarZeroSet : public ZeroSet {
-public:
+  public:
     PolarZeroSet(const Expression& expression, const PlotCanvas& canvas)
         : expression_(expression), canvas_(canvas) {}
     Evaluation At(float angle, float r) const override {
@@ -37,7 +37,7 @@ public:
         return canvas_.InRange(x, y);
     }
 
-private:
+  private:
     const Expression& expression_;
     const PlotCanvas& canvas_;
 };

@@ -26,7 +26,8 @@ void RootJoiner::NextColumn(const std::vector<ColumnRoot>& roots) {
     };
     std::vector<Entry> merged;
     merged.reserve(previous_.size() + roots.size());
-    for (size_t i = 0; i < previous_.size(); ++i) merged.push_back({previous_[i].position, false, i});
+    for (size_t i = 0; i < previous_.size(); ++i)
+        merged.push_back({previous_[i].position, false, i});
     for (size_t j = 0; j < roots.size(); ++j) merged.push_back({roots[j].position, true, j});
     std::stable_sort(merged.begin(), merged.end(),
                      [](const Entry& a, const Entry& b) { return a.position < b.position; });
@@ -46,8 +47,8 @@ void RootJoiner::NextColumn(const std::vector<ColumnRoot>& roots) {
         // A root where the curve only touches the line, or two crossed opposite ways, are
         // not one stretch of the curve.
         if (!a.drawn || !b.drawn || a.side == 0 || a.side != b.side) continue;
-        pairs.push_back({std::hypot(double(b.pixel.x - a.pixel.x), double(b.pixel.y - a.pixel.y)),
-                         from, to});
+        pairs.push_back(
+            {std::hypot(double(b.pixel.x - a.pixel.x), double(b.pixel.y - a.pixel.y)), from, to});
     }
     std::stable_sort(pairs.begin(), pairs.end(),
                      [](const Pair& a, const Pair& b) { return a.distance < b.distance; });
@@ -71,7 +72,7 @@ namespace {
 // once and both passes read it from here; only the bisections evaluate anew. A grid too large
 // to keep is left empty and the passes evaluate as they go.
 class SampleGrid {
-public:
+  public:
     static constexpr int64_t kMaxPoints = 4'000'000;
 
     // Returns 0 or the fatal code met while filling.
@@ -101,7 +102,7 @@ public:
         return e;
     }
 
-private:
+  private:
     size_t Index(int64_t i, int64_t j) const { return size_t(i * vCount_ + j); }
 
     int64_t uCount_ = 0;
@@ -144,7 +145,8 @@ int TraceOneWay(const ZeroSet& set, const TraceGrid& grid, const SampleGrid& sam
             float x = 0;
             float y = 0;
             ColumnRoot root{roots[k], sides[k]};
-            root.drawn = alongV ? set.ToWorld(fixed, roots[k], x, y) : set.ToWorld(roots[k], fixed, x, y);
+            root.drawn =
+                alongV ? set.ToWorld(fixed, roots[k], x, y) : set.ToWorld(roots[k], fixed, x, y);
             if (root.drawn) {
                 root.pixel = canvas.Map(x, y);
                 ++rootsFound;

@@ -23,7 +23,7 @@ struct SamplingError {
 std::optional<Expression> TokenizeForPlot(std::string_view bareExpression, SamplingError& error);
 
 class ZeroSet {
-public:
+  public:
     virtual ~ZeroSet() = default;
     virtual Evaluation At(float u, float v) const = 0;
     // The world point of (u, v); false when it should not be drawn.
@@ -52,11 +52,11 @@ struct ColumnRoot {
 // not drawn (outside the canvas) only stand in the way. A root left without a partner is drawn
 // as a dot; an empty column breaks every line.
 class RootJoiner {
-public:
+  public:
     explicit RootJoiner(PlotCanvas& canvas) : canvas_(canvas) {}
     void NextColumn(const std::vector<ColumnRoot>& roots);
 
-private:
+  private:
     PlotCanvas& canvas_;
     std::vector<ColumnRoot> previous_;
 };

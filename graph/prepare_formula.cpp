@@ -12,8 +12,8 @@ namespace {
 
 // The words besides the function names, in the order the scan visits them after the names.
 constexpr std::array<std::string_view, 25> kOtherWords = {
-    "(", ")", "*", "+", ",", "-", "/", "^", "x", "y", "t", "r", "s", "=",
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "."};
+    "(", ")", "*", "+", ",", "-", "/", "^", "x", "y", "t", "r", "s",
+    "=", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "."};
 
 void ReplaceAll(std::string& text, std::string_view search, std::string_view replacement) {
     for (size_t at = text.find(search); at != std::string::npos;
@@ -105,10 +105,14 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 // function keeps it and notes the forward function of its argument for the plotter.
 int InverseHyperbolic(std::string& text, std::string& scanCopy, PreparedFormula& out) {
     static constexpr std::array<std::array<std::string_view, 2>, 8> kInverted = {{
-        {"y=atanh(x)", "x=tanh(y)"},   {"y=acoth(x)", "x=coth(y)"},
-        {"y=asech(x)", "x=sech(y)"},   {"y=acosech(x)", "x=cosech(y)"},
-        {"x=atanh(y)", "y=tanh(x)"},   {"x=acoth(y)", "y=coth(x)"},
-        {"x=asech(y)", "y=sech(x)"},   {"x=acosech(y)", "y=cosech(x)"},
+        {"y=atanh(x)", "x=tanh(y)"},
+        {"y=acoth(x)", "x=coth(y)"},
+        {"y=asech(x)", "x=sech(y)"},
+        {"y=acosech(x)", "x=cosech(y)"},
+        {"x=atanh(y)", "y=tanh(x)"},
+        {"x=acoth(y)", "y=coth(x)"},
+        {"x=asech(y)", "y=sech(x)"},
+        {"x=acosech(y)", "y=cosech(x)"},
     }};
     for (const auto& [form, inverted] : kInverted) {
         if (text == form) {
@@ -145,8 +149,9 @@ int InverseHyperbolic(std::string& text, std::string& scanCopy, PreparedFormula&
 }
 
 void ExplicitForms(std::string& text, const std::string& scanCopy, PreparedFormula& out) {
-    auto explicitIn = [&](char other) { return other == 'y' ? EquationKind::ExplicitY
-                                                            : EquationKind::ExplicitX; };
+    auto explicitIn = [&](char other) {
+        return other == 'y' ? EquationKind::ExplicitY : EquationKind::ExplicitX;
+    };
     out.equationKind = EquationKind::ImplicitXY;
     const std::string_view head = std::string_view(text).substr(0, 2);
     const std::string_view tail =
@@ -247,15 +252,16 @@ int Prepare(std::string_view formula, PreparedFormula& out) {
     }
 
     switch (out.equationKind) {
-    case EquationKind::ImplicitXY:
-    case EquationKind::PolarImplicit:
-        if (int error = ImplicitRewrite(text)) return error;
-        break;
-    case EquationKind::ParametricImplicit:
-        if (int error = ImplicitRewrite(text)) return error;
-        if (int error = ImplicitRewrite(out.secondPart)) return error;
-        break;
-    default: break;
+        case EquationKind::ImplicitXY:
+        case EquationKind::PolarImplicit:
+            if (int error = ImplicitRewrite(text)) return error;
+            break;
+        case EquationKind::ParametricImplicit:
+            if (int error = ImplicitRewrite(text)) return error;
+            if (int error = ImplicitRewrite(out.secondPart)) return error;
+            break;
+        default:
+            break;
     }
     out.formulaText = text;
     return 0;

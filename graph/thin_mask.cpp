@@ -25,9 +25,14 @@ bool Matches(std::string_view pattern, const std::array<bool, 8>& set) {
             case '0':
                 if (set[i]) return false;
                 break;
-            case 'x': anyX = anyX || set[i]; break;
-            case 'y': anyY = anyY || set[i]; break;
-            default: break;
+            case 'x':
+                anyX = anyX || set[i];
+                break;
+            case 'y':
+                anyY = anyY || set[i];
+                break;
+            default:
+                break;
         }
     }
     return anyX && anyY;

@@ -10,13 +10,15 @@ namespace nv::graph {
 // 1..C of it, so the grid must be at least (R + 2) x (C + 2): every examined cell then has all
 // eight neighbours inside the grid.
 class Mask {
-public:
+  public:
     Mask() = default;
     Mask(int rows, int cols) : rows_(rows), cols_(cols), cells_(size_t(rows) * size_t(cols), 0) {}
 
     int Rows() const { return rows_; }
     int Cols() const { return cols_; }
-    bool Contains(int row, int col) const { return row >= 0 && col >= 0 && row < rows_ && col < cols_; }
+    bool Contains(int row, int col) const {
+        return row >= 0 && col >= 0 && row < rows_ && col < cols_;
+    }
     uint8_t& At(int row, int col) { return cells_[size_t(row) * size_t(cols_) + size_t(col)]; }
     uint8_t At(int row, int col) const { return cells_[size_t(row) * size_t(cols_) + size_t(col)]; }
     // Marks a cell as drawn; cells outside the grid are ignored.
@@ -25,7 +27,7 @@ public:
     }
     void Clear() { std::fill(cells_.begin(), cells_.end(), uint8_t(0)); }
 
-private:
+  private:
     int rows_ = 0;
     int cols_ = 0;
     std::vector<uint8_t> cells_;

@@ -34,7 +34,6 @@ bool NeighboursDiffer(const std::vector<std::string>& labels) {
     return true;
 }
 
-
 }  // namespace
 
 std::vector<std::string> TickLabels(const std::vector<float>& values, float zero) {

@@ -1,8 +1,7 @@
-#include "graph/formula_tables.h"
-
 #include <algorithm>
 
 #include "graph/formula_errors.h"
+#include "graph/formula_tables.h"
 #include "platform/utf8.h"
 
 namespace nv::graph {
@@ -48,7 +47,8 @@ int FindPairs(TokenizedExpression& out, ParenGroup& group) {
             int level = partner.highestInside + 1;
             out.pairs.push_back(ParenPair{partner.pos, i, level});
             group.levelCount = std::max(group.levelCount, level);
-            if (!open.empty()) open.back().highestInside = std::max(open.back().highestInside, level);
+            if (!open.empty())
+                open.back().highestInside = std::max(open.back().highestInside, level);
         }
     }
     group.pairCount = static_cast<int>(out.pairs.size()) - group.firstPair;

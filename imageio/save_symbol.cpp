@@ -65,11 +65,16 @@ Bitmap WindowPicture(const SymbolRecord& record, const Bitmap& bitmap) {
 
 std::string_view SaveErrorText(SaveError error) {
     switch (error) {
-    case SaveError::None: return {};
-    case SaveError::NoExtension: return kNoExtensionText;
-    case SaveError::EmptyPicture: return "保存する画像がありません。";
-    case SaveError::ImageNotWritten: return "画像ファイルを書き込めませんでした。";
-    case SaveError::SideFileNotWritten: return "記号ファイル（.sym）を書き込めませんでした。";
+        case SaveError::None:
+            return {};
+        case SaveError::NoExtension:
+            return kNoExtensionText;
+        case SaveError::EmptyPicture:
+            return "保存する画像がありません。";
+        case SaveError::ImageNotWritten:
+            return "画像ファイルを書き込めませんでした。";
+        case SaveError::SideFileNotWritten:
+            return "記号ファイル（.sym）を書き込めませんでした。";
     }
     return {};
 }
@@ -82,8 +87,7 @@ SaveError SaveSymbol(SymbolRecord& record, const Bitmap& bitmap, const std::stri
     if (picture.Empty()) return SaveError::EmptyPicture;
     if (!SaveImageFile(picture, path, *format, kSaveJpegQuality)) return SaveError::ImageNotWritten;
 
-    record.symbolName =
-        FromCp932(FitToField(parts.baseName + parts.extension, kSymbolNameField));
+    record.symbolName = FromCp932(FitToField(parts.baseName + parts.extension, kSymbolNameField));
     const std::string sidePath = parts.folder + parts.baseName + ".sym";
     if (!WriteFileAtomically(sidePath, EncodeStoredSymbol(record))) {
         // An older side file would bring back some other symbol with the new image.

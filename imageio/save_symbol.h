@@ -40,8 +40,8 @@ Bitmap WindowPicture(const SymbolRecord& record, const Bitmap& bitmap);
 
 enum class SaveError {
     None,
-    NoExtension,     // not one of the six image extensions
-    EmptyPicture,    // the window has no pixels to save
+    NoExtension,   // not one of the six image extensions
+    EmptyPicture,  // the window has no pixels to save
     ImageNotWritten,
     SideFileNotWritten,
 };

@@ -12,7 +12,7 @@ namespace nv {
 // A picture in memory: rows from the top, one Colour (0x00BBGGRR) per pixel.
 // Every pixel algorithm of the program works on this memory directly.
 class Bitmap {
-public:
+  public:
     // Largest side we ever allocate; keeps width * height * 4 far from overflow.
     static constexpr int kMaxSide = 32767;
 
@@ -47,7 +47,8 @@ public:
     void CopyFrom(const Bitmap& source, Rect from, int dx, int dy);
     // A new bitmap holding the rectangle `r` of this one (parts outside read as `outside`).
     Bitmap Crop(Rect r, Colour outside = 0) const;
-    // Nearest-neighbour scaling of `source` into the rectangle `to` here (StretchBlt, COLORONCOLOR).
+    // Nearest-neighbour scaling of `source` into the rectangle `to` here (StretchBlt,
+    // COLORONCOLOR).
     void StretchFrom(const Bitmap& source, Rect from, Rect to);
     // A straight line from (x1, y1) to (x2, y2), both ends included.
     void DrawLine(int x1, int y1, int x2, int y2, Colour c);
@@ -56,7 +57,7 @@ public:
 
     friend bool operator==(const Bitmap&, const Bitmap&) = default;
 
-private:
+  private:
     size_t Index(int x, int y) const { return size_t(y) * size_t(width_) + size_t(x); }
 
     int width_ = 0;

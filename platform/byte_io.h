@@ -1,7 +1,7 @@
 #pragma once
-#include <cstdint>
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <span>
 #include <string>
@@ -13,7 +13,7 @@ namespace nv {
 // Little-endian writer for byte-exact records and file headers. Fields are written one by
 // one at the writer's position; the buffer grows as needed.
 class ByteWriter {
-public:
+  public:
     explicit ByteWriter(std::vector<uint8_t>& out) : out_(out), pos_(out.size()) {}
 
     size_t Position() const { return pos_; }
@@ -48,7 +48,7 @@ public:
         pos_ += n;
     }
 
-private:
+  private:
     void Reserve(size_t n) {
         if (out_.size() < pos_ + n) out_.resize(pos_ + n);
     }
@@ -68,7 +68,7 @@ private:
 // out of bounds: it answers zeros and marks the reader failed, so a caller checks Ok() once
 // after reading a whole record.
 class ByteReader {
-public:
+  public:
     explicit ByteReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
 
     bool Ok() const { return ok_; }
@@ -110,7 +110,7 @@ public:
         return std::string(reinterpret_cast<const char*>(field.data()), n);
     }
 
-private:
+  private:
     uint32_t Get(size_t n) {
         if (!Has(n)) {
             ok_ = false;

@@ -197,7 +197,8 @@ bool OpenWithXdgOpen(const QString& opener, const std::string& path) {
 bool ShellOpen(const std::string& path) {
     if (!FileExists(path)) return false;
     QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (!opener.isEmpty()) return Scripted() ? Launch(opener, {path}) : OpenWithXdgOpen(opener, path);
+    if (!opener.isEmpty())
+        return Scripted() ? Launch(opener, {path}) : OpenWithXdgOpen(opener, path);
     if (Scripted()) return Launch(QStringLiteral("desktop-default"), {path});
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }

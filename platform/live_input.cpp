@@ -1,9 +1,9 @@
 #include "platform/live_input.h"
 
-#include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
+#include <QGuiApplication>
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -32,22 +32,38 @@ std::vector<uint32_t> KeysymsForVirtualKey(int virtualKey) {
     if (virtualKey >= 0x70 && virtualKey <= 0x7B)  // F1 .. F12
         return {uint32_t(0xFFBE + virtualKey - 0x70)};
     switch (virtualKey) {
-    case 0x08: return {0xFF08};                  // Back space
-    case 0x09: return {0xFF09};                  // Tab
-    case vk::kReturn: return {0xFF0D, 0xFF8D};   // Return, keypad Enter
-    case vk::kShift: return {0xFFE1, 0xFFE2};
-    case vk::kControl: return {0xFFE3, 0xFFE4};
-    case 0x12: return {0xFFE9, 0xFFEA};          // Alt
-    case vk::kEscape: return {0xFF1B};
-    case 0x20: return {0x0020};                  // Space
-    case vk::kEnd: return {0xFF57, 0xFF9C};      // End, keypad End
-    case 0x25: return {0xFF51};                  // Left
-    case 0x26: return {0xFF52};                  // Up
-    case 0x27: return {0xFF53};                  // Right
-    case 0x28: return {0xFF54};                  // Down
-    case 0x2E: return {0xFFFF};                  // Delete
-    case vk::kApps: return {0xFF67};             // Menu
-    default: return {};
+        case 0x08:
+            return {0xFF08};  // Back space
+        case 0x09:
+            return {0xFF09};  // Tab
+        case vk::kReturn:
+            return {0xFF0D, 0xFF8D};  // Return, keypad Enter
+        case vk::kShift:
+            return {0xFFE1, 0xFFE2};
+        case vk::kControl:
+            return {0xFFE3, 0xFFE4};
+        case 0x12:
+            return {0xFFE9, 0xFFEA};  // Alt
+        case vk::kEscape:
+            return {0xFF1B};
+        case 0x20:
+            return {0x0020};  // Space
+        case vk::kEnd:
+            return {0xFF57, 0xFF9C};  // End, keypad End
+        case 0x25:
+            return {0xFF51};  // Left
+        case 0x26:
+            return {0xFF52};  // Up
+        case 0x27:
+            return {0xFF53};  // Right
+        case 0x28:
+            return {0xFF54};  // Down
+        case 0x2E:
+            return {0xFFFF};  // Delete
+        case vk::kApps:
+            return {0xFF67};  // Menu
+        default:
+            return {};
     }
 }
 

@@ -18,7 +18,7 @@ namespace nv {
 // question would be a round trip to the X server. The answers are taken once per event pump
 // (Forget) and reused until the next one, so an idle pass costs two round trips.
 class LiveInput {
-public:
+  public:
     LiveInput();
     void Forget();  // at the start of every event pump
     // The pointer on the screen; nullopt without an X connection.
@@ -27,7 +27,7 @@ public:
     bool RightButtonDown() const;
     bool KeyDown(int virtualKey) const;
 
-private:
+  private:
     struct Pointer {
         Point position;
         uint16_t mask = 0;

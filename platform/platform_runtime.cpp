@@ -1,10 +1,11 @@
+#include <xcb/xcb.h>
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <cstdlib>
 #include <memory>
-#include <xcb/xcb.h>
 
 #include "platform/display_lost_exit.h"
 #include "platform/end_signals.h"

@@ -54,27 +54,28 @@ bool PressLatch::eventFilter(QObject*, QEvent* event) {
     // The same event passes here once per receiver it propagates to; marking it is the same
     // every time.
     switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        int virtualKey = VirtualKeyForQtKey(key->key());
-        if (virtualKey < 0 || key->isAutoRepeat()) break;
-        Press& press = keys_[size_t(virtualKey)];
-        event->type() == QEvent::KeyPress ? Pressed(press) : Released(press);
-        break;
-    }
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseButtonRelease: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        Press* press = mouse->button() == Qt::LeftButton    ? &left_
-                       : mouse->button() == Qt::RightButton ? &right_
-                                                            : nullptr;
-        if (!press) break;
-        event->type() == QEvent::MouseButtonRelease ? Released(*press) : Pressed(*press);
-        break;
-    }
-    default: break;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            int virtualKey = VirtualKeyForQtKey(key->key());
+            if (virtualKey < 0 || key->isAutoRepeat()) break;
+            Press& press = keys_[size_t(virtualKey)];
+            event->type() == QEvent::KeyPress ? Pressed(press) : Released(press);
+            break;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            Press* press = mouse->button() == Qt::LeftButton    ? &left_
+                           : mouse->button() == Qt::RightButton ? &right_
+                                                                : nullptr;
+            if (!press) break;
+            event->type() == QEvent::MouseButtonRelease ? Released(*press) : Pressed(*press);
+            break;
+        }
+        default:
+            break;
     }
     return false;
 }
@@ -84,14 +85,21 @@ int VirtualKeyForQtKey(int qtKey) {
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return '0' + (qtKey - Qt::Key_0);
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return 0x70 + (qtKey - Qt::Key_F1);
     switch (qtKey) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return vk::kReturn;
-    case Qt::Key_Escape: return vk::kEscape;
-    case Qt::Key_Shift: return vk::kShift;
-    case Qt::Key_Control: return vk::kControl;
-    case Qt::Key_Space: return 0x20;
-    case Qt::Key_End: return vk::kEnd;
-    default: return -1;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return vk::kReturn;
+        case Qt::Key_Escape:
+            return vk::kEscape;
+        case Qt::Key_Shift:
+            return vk::kShift;
+        case Qt::Key_Control:
+            return vk::kControl;
+        case Qt::Key_Space:
+            return 0x20;
+        case Qt::Key_End:
+            return vk::kEnd;
+        default:
+            return -1;
     }
 }
 

@@ -14,7 +14,7 @@ namespace nv {
 // delivered a pump later (the server's key map runs ahead of its event queue), or one Enter
 // would count twice.
 class PressLatch : public QObject {
-public:
+  public:
     PressLatch();
     ~PressLatch() override;
 
@@ -24,10 +24,10 @@ public:
     bool Left(bool down) { return Resolve(left_, down); }
     bool Right(bool down) { return Resolve(right_, down); }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     using Clock = std::chrono::steady_clock;
     struct Press {
         bool latched = false;

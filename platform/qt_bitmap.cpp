@@ -37,8 +37,7 @@ std::optional<Bitmap> BitmapFromImage(const QImage& image) {
         const auto* in = reinterpret_cast<const Colour*>(rgbx.constScanLine(y));
         auto out = bitmap->Scanline(y);
         // Qt fills the unused byte with 0xFF; our colours keep it clear.
-        std::transform(in, in + rgbx.width(), out.begin(),
-                       [](Colour c) { return c & 0x00FFFFFF; });
+        std::transform(in, in + rgbx.width(), out.begin(), [](Colour c) { return c & 0x00FFFFFF; });
     }
     return bitmap;
 }

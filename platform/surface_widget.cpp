@@ -67,7 +67,8 @@ void SurfaceWidget::dropEvent(QDropEvent* event) {
     if (!entry_.dropCode) return;
     // Only files on this machine can be opened; links to elsewhere are not a file drop.
     const QList<QUrl> urls = event->mimeData()->urls();
-    auto local = std::find_if(urls.begin(), urls.end(), [](const QUrl& u) { return u.isLocalFile(); });
+    auto local =
+        std::find_if(urls.begin(), urls.end(), [](const QUrl& u) { return u.isLocalFile(); });
     if (local == urls.end()) return;
     event->acceptProposedAction();
     events_.FileDropped(entry_, local->toLocalFile().toStdString());

@@ -8,10 +8,10 @@ namespace nv {
 // A window or frameless child that shows its entry's retained surface. It does no work of its
 // own: size changes keep the surface in step, everything else is reported to the table.
 class SurfaceWidget final : public QWidget {
-public:
+  public:
     SurfaceWidget(WindowEntry& entry, WindowEvents& events, QWidget* parent, Qt::WindowFlags flags);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -19,7 +19,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
-private:
+  private:
     WindowEntry& entry_;
     WindowEvents& events_;
 };

@@ -10,12 +10,12 @@ namespace nv {
 // "ＭＳ ゴシック", ...), mapped to an installed font through the substitution table.
 struct FontSpec {
     std::string face = "Times New Roman";
-    int cellHeight = 22;   // ascent + descent in pixels (a "font height" of the program)
-    int weight = 400;      // 400 regular, 700 bold
+    int cellHeight = 22;  // ascent + descent in pixels (a "font height" of the program)
+    int weight = 400;     // 400 regular, 700 bold
     bool italic = false;
     bool underline = false;
     bool strikeOut = false;
-    bool smooth = true;    // anti-aliased glyph edges; callers switch it off below 12 pixels
+    bool smooth = true;  // anti-aliased glyph edges; callers switch it off below 12 pixels
 };
 
 // Size of a point size in the program's terms: points at the screen's dots per inch (96).

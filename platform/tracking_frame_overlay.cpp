@@ -1,7 +1,7 @@
 #include "platform/tracking_frame_overlay.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <span>
 
 #include "platform/qt_bitmap.h"
@@ -80,8 +80,8 @@ void FrameEdgeWidget::paintEvent(QPaintEvent* event) {
         }
         if (on && runStart < 0) runStart = i;
         if (!on && runStart >= 0) {
-            const QRect run = across ? QRect(runStart, 0, i - runStart, 1)
-                                     : QRect(0, runStart, 1, i - runStart);
+            const QRect run =
+                across ? QRect(runStart, 0, i - runStart, 1) : QRect(0, runStart, 1, i - runStart);
             if (run.intersects(dirty)) painter.fillRect(run, ink);
             runStart = -1;
         }

@@ -19,14 +19,14 @@ bool PatternInk(FrameLine line, int index);
 // One side of a tracking frame: a one-pixel strip that paints only the ink of the pattern, so
 // whatever lies beneath shows through its gaps. Moving a strip repaints only the strip.
 class FrameEdgeWidget final : public QWidget {
-public:
+  public:
     explicit FrameEdgeWidget(QWidget* parent);
     void Place(const TrackingFrame& frame, Rect strip);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     TrackingFrame frame_;
     Rect strip_;  // in the parent's client coordinates
 };
@@ -34,13 +34,13 @@ private:
 // The tracking frame of one window: four strips above its children. It owns its strips and
 // must go before the window's widget (their Qt parent) does.
 class TrackingFrameOverlay {
-public:
+  public:
     explicit TrackingFrameOverlay(QWidget* window);
     void Show(const TrackingFrame& frame);
     void Hide();
     const std::optional<TrackingFrame>& Shown() const { return shown_; }
 
-private:
+  private:
     std::array<std::unique_ptr<FrameEdgeWidget>, 4> edges_;
     std::optional<TrackingFrame> shown_;
 };

@@ -1,9 +1,10 @@
+#include <QtGui/qguiapplication_platform.h>
+
 #include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
-#include <QtGui/qguiapplication_platform.h>
 
 #include "platform/clipboard_probe.h"
 #include "platform/qt_bitmap.h"

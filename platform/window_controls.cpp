@@ -103,10 +103,9 @@ WindowId WindowSystem::CreateCheckBox(WindowId parent, Rect rect, const std::str
                                         &QCheckBox::clicked, ToQString(caption));
 }
 
-WindowId WindowSystem::CreateComboBox(WindowId parent, Rect rect, int changeCode,
-                                      bool editable) {
-    const WindowId id = impl_->AddControl<QComboBox>(WindowKind::ComboBox, parent, rect,
-                                                     changeCode, &QComboBox::currentIndexChanged);
+WindowId WindowSystem::CreateComboBox(WindowId parent, Rect rect, int changeCode, bool editable) {
+    const WindowId id = impl_->AddControl<QComboBox>(WindowKind::ComboBox, parent, rect, changeCode,
+                                                     &QComboBox::currentIndexChanged);
     if (auto* box = qobject_cast<QComboBox*>(impl_->WidgetOf(id))) {
         box->setEditable(editable);
         if (editable) {

@@ -24,11 +24,16 @@ constexpr std::pair<QMessageBox::StandardButton, const char*> kMessageButtonCapt
 
 QMessageBox::Icon ToQtIcon(MessageIcon icon) {
     switch (icon) {
-    case MessageIcon::None: return QMessageBox::NoIcon;
-    case MessageIcon::Information: return QMessageBox::Information;
-    case MessageIcon::Warning: return QMessageBox::Warning;
-    case MessageIcon::Error: return QMessageBox::Critical;
-    case MessageIcon::Question: return QMessageBox::Question;
+        case MessageIcon::None:
+            return QMessageBox::NoIcon;
+        case MessageIcon::Information:
+            return QMessageBox::Information;
+        case MessageIcon::Warning:
+            return QMessageBox::Warning;
+        case MessageIcon::Error:
+            return QMessageBox::Critical;
+        case MessageIcon::Question:
+            return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
 }
@@ -42,11 +47,11 @@ std::optional<std::string> RunFileDialog(QFileDialog::AcceptMode mode, const std
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
     QStringList qtFilters;
-    for (const std::string& filter : filters) qtFilters << QString::fromStdString(DialogFilter(filter));
+    for (const std::string& filter : filters)
+        qtFilters << QString::fromStdString(DialogFilter(filter));
     if (!qtFilters.isEmpty()) dialog.setNameFilters(qtFilters);
     if (!initial.empty()) dialog.selectFile(QString::fromStdString(initial));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().front().toStdString();
 }
 
@@ -93,10 +98,9 @@ void WindowSystem::Beep() {
 }
 
 std::optional<std::string> WindowSystem::Impl::AskFile(bool save, const std::string& title,
-                                                      const std::vector<std::string>& filters,
-                                                      const std::string& initial) {
-    if (Offscreen())
-        return TakeAnswer<std::optional<std::string>>(dialogAnswers, std::nullopt);
+                                                       const std::vector<std::string>& filters,
+                                                       const std::string& initial) {
+    if (Offscreen()) return TakeAnswer<std::optional<std::string>>(dialogAnswers, std::nullopt);
     return RunFileDialog(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen, title, filters,
                          initial);
 }

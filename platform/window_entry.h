@@ -44,13 +44,13 @@ struct WindowEntry {
 
 // What a window's widget reports back to the window table.
 class WindowEvents {
-public:
+  public:
     virtual void CloseRequested(WindowEntry& entry) = 0;
     virtual void Resized(WindowEntry& entry) = 0;
     virtual void StateChanged(WindowEntry& entry) = 0;
     virtual void FileDropped(WindowEntry& entry, const std::string& path) = 0;
 
-protected:
+  protected:
     ~WindowEvents() = default;
 };
 

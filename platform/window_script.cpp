@@ -15,72 +15,86 @@ void WindowSystem::Impl::ApplyStep(const ScriptStep& step) {
     using Kind = ScriptStep::Kind;
     WindowEntry* target = Find(step.window);
     switch (step.kind) {
-    case Kind::MoveTo: cursor = step.point; break;
-    case Kind::LeftDown: leftDown = true; break;
-    case Kind::LeftUp: leftDown = false; break;
-    case Kind::RightDown: rightDown = true; break;
-    case Kind::RightUp: rightDown = false; break;
-    case Kind::KeyDown:
-        keysDown.insert(step.key);
-        // The focused control sees the key as well: Return there raises its code, unless it
-        // confirms an input-method conversion, as in Live mode.
-        if (const WindowEntry* focused = Find(focus);
-            step.key == vk::kReturn && focused && focused->returnCode && !focused->preedit)
-            RaiseCode(focused->returnCode);
-        break;
-    case Kind::KeyUp:
-        keysDown.erase(step.key);
-        // A real release of Enter ends the press that confirmed a conversion, as in Live mode.
-        if (step.key == vk::kReturn) {
-            for (auto& [id, entry] : windows) entry->confirmingEnter = false;
-        }
-        break;
-    case Kind::SetText:
-        if (target) {
-            SetControlText(*target, step.text);
-            // Edits report their change through their signal; a combo box only when the
-            // chosen item actually changed, so raise it here for the other kinds.
-            if (target->kind != WindowKind::Edit && target->kind != WindowKind::ComboBox)
-                RaiseCode(target->controlCode);
-        }
-        break;
-    case Kind::Press:
-        if (auto* button = target ? qobject_cast<QAbstractButton*>(target->widget.get()) : nullptr)
-            button->click();
-        break;
-    case Kind::Compose:
-        if (target && target->kind == WindowKind::Edit) {
-            // A real input-method event, so the edit sees exactly what an input method sends.
-            QInputMethodEvent event(QString::fromStdString(step.text), {});
-            QCoreApplication::sendEvent(target->widget.get(), &event);
-        }
-        break;
-    case Kind::Close:
-        if (target) target->widget->close();
-        break;
-    case Kind::Resize:
-        if (target) {
-            ResizeWindow(*target, step.point.x, step.point.y);
-            RaiseCode(target->resizeCode);
-        }
-        break;
-    case Kind::Minimise:
-    case Kind::Restore:
-        if (target && target->widget->isWindow()) {
-            bool minimise = step.kind == Kind::Minimise;
-            target->minimised = minimise;
-            if (minimise)
-                target->widget->showMinimized();
-            else
-                target->widget->showNormal();
-            RaiseCode(target->resizeCode);
-        }
-        break;
-    case Kind::DropFile:
-        if (target && target->dropCode) FileDropped(*target, step.text);
-        break;
-    case Kind::EndSession: endRequested = true; break;
-    case Kind::Wait: break;
+        case Kind::MoveTo:
+            cursor = step.point;
+            break;
+        case Kind::LeftDown:
+            leftDown = true;
+            break;
+        case Kind::LeftUp:
+            leftDown = false;
+            break;
+        case Kind::RightDown:
+            rightDown = true;
+            break;
+        case Kind::RightUp:
+            rightDown = false;
+            break;
+        case Kind::KeyDown:
+            keysDown.insert(step.key);
+            // The focused control sees the key as well: Return there raises its code, unless it
+            // confirms an input-method conversion, as in Live mode.
+            if (const WindowEntry* focused = Find(focus);
+                step.key == vk::kReturn && focused && focused->returnCode && !focused->preedit)
+                RaiseCode(focused->returnCode);
+            break;
+        case Kind::KeyUp:
+            keysDown.erase(step.key);
+            // A real release of Enter ends the press that confirmed a conversion, as in Live mode.
+            if (step.key == vk::kReturn) {
+                for (auto& [id, entry] : windows) entry->confirmingEnter = false;
+            }
+            break;
+        case Kind::SetText:
+            if (target) {
+                SetControlText(*target, step.text);
+                // Edits report their change through their signal; a combo box only when the
+                // chosen item actually changed, so raise it here for the other kinds.
+                if (target->kind != WindowKind::Edit && target->kind != WindowKind::ComboBox)
+                    RaiseCode(target->controlCode);
+            }
+            break;
+        case Kind::Press:
+            if (auto* button =
+                    target ? qobject_cast<QAbstractButton*>(target->widget.get()) : nullptr)
+                button->click();
+            break;
+        case Kind::Compose:
+            if (target && target->kind == WindowKind::Edit) {
+                // A real input-method event, so the edit sees exactly what an input method sends.
+                QInputMethodEvent event(QString::fromStdString(step.text), {});
+                QCoreApplication::sendEvent(target->widget.get(), &event);
+            }
+            break;
+        case Kind::Close:
+            if (target) target->widget->close();
+            break;
+        case Kind::Resize:
+            if (target) {
+                ResizeWindow(*target, step.point.x, step.point.y);
+                RaiseCode(target->resizeCode);
+            }
+            break;
+        case Kind::Minimise:
+        case Kind::Restore:
+            if (target && target->widget->isWindow()) {
+                bool minimise = step.kind == Kind::Minimise;
+                target->minimised = minimise;
+                if (minimise)
+                    target->widget->showMinimized();
+                else
+                    target->widget->showNormal();
+                RaiseCode(target->resizeCode);
+            }
+            break;
+        case Kind::DropFile:
+            if (target && target->dropCode) FileDropped(*target, step.text);
+            break;
+        case Kind::EndSession:
+            endRequested = true;
+            break;
+        case Kind::Wait:
+            break;
     }
 }
 

@@ -18,15 +18,24 @@ namespace {
 
 Qt::CursorShape ToCursorShape(PointerShape shape) {
     switch (shape) {
-    case PointerShape::Default: return Qt::ArrowCursor;
-    case PointerShape::Busy: return Qt::WaitCursor;
-    case PointerShape::Drag: return Qt::ClosedHandCursor;
-    case PointerShape::Move: return Qt::SizeAllCursor;
-    case PointerShape::SizeWE: return Qt::SizeHorCursor;
-    case PointerShape::SizeNS: return Qt::SizeVerCursor;
-    case PointerShape::SizeNWSE: return Qt::SizeFDiagCursor;
-    case PointerShape::SizeNESW: return Qt::SizeBDiagCursor;
-    case PointerShape::Cross: return Qt::CrossCursor;
+        case PointerShape::Default:
+            return Qt::ArrowCursor;
+        case PointerShape::Busy:
+            return Qt::WaitCursor;
+        case PointerShape::Drag:
+            return Qt::ClosedHandCursor;
+        case PointerShape::Move:
+            return Qt::SizeAllCursor;
+        case PointerShape::SizeWE:
+            return Qt::SizeHorCursor;
+        case PointerShape::SizeNS:
+            return Qt::SizeVerCursor;
+        case PointerShape::SizeNWSE:
+            return Qt::SizeFDiagCursor;
+        case PointerShape::SizeNESW:
+            return Qt::SizeBDiagCursor;
+        case PointerShape::Cross:
+            return Qt::CrossCursor;
     }
     return Qt::ArrowCursor;
 }
@@ -142,8 +151,8 @@ bool WindowSystem::Impl::Shown(const WindowEntry& entry) const {
 
 Rect WindowSystem::Impl::ClientRectOf(const WindowEntry& entry) const {
     const QWidget* widget = entry.widget.get();
-    QPoint origin = widget->isWindow() ? widget->geometry().topLeft()
-                                       : widget->mapToGlobal(QPoint(0, 0));
+    QPoint origin =
+        widget->isWindow() ? widget->geometry().topLeft() : widget->mapToGlobal(QPoint(0, 0));
     if (entry.minimised || widget->isMinimized()) return {origin.x(), origin.y(), 0, 0};
     return {origin.x(), origin.y(), widget->width(), widget->height()};
 }
@@ -325,7 +334,8 @@ Point WindowSystem::ToClient(WindowId window, Point screen) const {
 }
 
 void WindowSystem::SetTitle(WindowId window, const std::string& title) {
-    if (QWidget* widget = impl_->WidgetOf(window)) widget->setWindowTitle(QString::fromStdString(title));
+    if (QWidget* widget = impl_->WidgetOf(window))
+        widget->setWindowTitle(QString::fromStdString(title));
 }
 
 std::string WindowSystem::Title(WindowId window) const {
@@ -406,7 +416,9 @@ std::optional<TrackingFrame> WindowSystem::TrackingFrameOf(WindowId window) cons
 
 // ---- events -----------------------------------------------------------------------------------
 
-void WindowSystem::SetEventSink(std::function<void(int code)> sink) { impl_->sink = std::move(sink); }
+void WindowSystem::SetEventSink(std::function<void(int code)> sink) {
+    impl_->sink = std::move(sink);
+}
 
 void WindowSystem::SetCloseCode(WindowId window, int code) {
     if (WindowEntry* entry = impl_->Find(window)) entry->closeCode = code;
@@ -460,9 +472,12 @@ bool WindowSystem::PumpEvents(int maxWaitMs) {
 
 bool WindowSystem::InputStalled() const {
     switch (impl_->mode) {
-    case Mode::Live: return EndRequested();
-    case Mode::Headless: return true;
-    case Mode::Scripted: return impl_->script.empty() || EndRequested();
+        case Mode::Live:
+            return EndRequested();
+        case Mode::Headless:
+            return true;
+        case Mode::Scripted:
+            return impl_->script.empty() || EndRequested();
     }
     return true;
 }

@@ -39,7 +39,7 @@ enum class Mode { Live, Headless, Scripted };
 // under windows that still exist. In Live mode that exit() runs the clean-up handed to
 // WindowSystem::SetDisplayLostCleanUp and ends the process with code 1 at once.
 class PlatformRuntime {
-public:
+  public:
     PlatformRuntime(Mode mode, int& argc, char** argv);
     ~PlatformRuntime();
     PlatformRuntime(const PlatformRuntime&) = delete;
@@ -47,7 +47,7 @@ public:
     // False when Live was asked for but no display could be opened.
     bool DisplayAvailable() const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
@@ -119,19 +119,24 @@ struct FrameMetrics {
 // One scripted input step; the platform applies one step per PumpEvents in Scripted mode.
 struct ScriptStep {
     enum class Kind {
-        MoveTo,        // cursor to `point` (screen coordinates)
-        LeftDown, LeftUp, RightDown, RightUp,
-        KeyDown, KeyUp,  // virtual key `key`
-        SetText,       // control `window` gets `text`, raising its change event
-        Press,         // button or check box `window` is clicked, raising its event
-        Compose,       // edit `window`: an input-method conversion opens (text = preedit) or,
-                       // with empty text, closes
-        Close,         // the close box of `window` is clicked
-        Resize,        // `window` gets client size point.x x point.y
-        Minimise, Restore,
-        DropFile,      // `text` dropped onto `window`
-        EndSession,    // the session asks the program to end (SIGTERM, log-out)
-        Wait,          // nothing happens this pass
+        MoveTo,  // cursor to `point` (screen coordinates)
+        LeftDown,
+        LeftUp,
+        RightDown,
+        RightUp,
+        KeyDown,
+        KeyUp,    // virtual key `key`
+        SetText,  // control `window` gets `text`, raising its change event
+        Press,    // button or check box `window` is clicked, raising its event
+        Compose,  // edit `window`: an input-method conversion opens (text = preedit) or,
+                  // with empty text, closes
+        Close,    // the close box of `window` is clicked
+        Resize,   // `window` gets client size point.x x point.y
+        Minimise,
+        Restore,
+        DropFile,    // `text` dropped onto `window`
+        EndSession,  // the session asks the program to end (SIGTERM, log-out)
+        Wait,        // nothing happens this pass
     };
     Kind kind = Kind::Wait;
     Point point{};
@@ -155,7 +160,7 @@ struct RecordedMenu {
 // Every window has a retained surface (a Bitmap the size of its client area): drawing goes into
 // the surface and Repaint shows it, reading a window's pixel reads the surface.
 class WindowSystem {
-public:
+  public:
     explicit WindowSystem(Mode mode);
     ~WindowSystem();
     WindowSystem(const WindowSystem&) = delete;
@@ -194,8 +199,8 @@ public:
 
     // ---- retained surfaces ---------------------------------------------------------------
     Bitmap& Surface(WindowId window);
-    void Repaint(WindowId window);             // shows the whole surface
-    void Repaint(WindowId window, Rect dirty);  // client coordinates
+    void Repaint(WindowId window);                          // shows the whole surface
+    void Repaint(WindowId window, Rect dirty);              // client coordinates
     Colour ReadPixel(WindowId window, int x, int y) const;  // kUnreadable outside
 
     // ---- tracking frames ---------------------------------------------------------------------
@@ -207,8 +212,7 @@ public:
     // ---- controls (children with their own event code) -------------------------------------
     WindowId CreateEdit(WindowId parent, Rect rect, int changeCode, bool multiLine = false);
     WindowId CreateButton(WindowId parent, Rect rect, const std::string& caption, int pressCode);
-    WindowId CreateCheckBox(WindowId parent, Rect rect, const std::string& caption,
-                            int toggleCode);
+    WindowId CreateCheckBox(WindowId parent, Rect rect, const std::string& caption, int toggleCode);
     // An `editable` combo box also takes typed text (SetText and Text then work on that text,
     // exactly as typed: the box completes nothing from its list).
     WindowId CreateComboBox(WindowId parent, Rect rect, int changeCode, bool editable = false);
@@ -239,7 +243,7 @@ public:
     // Raised when Return is pressed in an edit or in an editable combo box (and the typed
     // text is not a conversion the input method is confirming).
     void SetReturnCode(WindowId control, int code);
-    std::string DroppedFile() const;                // the first file of the last drop
+    std::string DroppedFile() const;  // the first file of the last drop
     bool EventPending() const;
     // Runs pending event procedures. In Live mode waits at most `maxWaitMs` for an event when
     // none is pending; in Scripted mode applies the next script step and never waits.
@@ -253,9 +257,9 @@ public:
 
     // ---- the end of the session --------------------------------------------------------------
     // True once the program was asked to end from outside its windows: SIGTERM, SIGHUP (the
-    // desktop logging out) or SIGINT (Ctrl+C) in Live mode, an EndSession step in Scripted mode. From then on
-    // dialogs and popup menus answer as cancelled without showing, and one that was open when
-    // the request came is closed, so nothing keeps the program from its exit clean-up.
+    // desktop logging out) or SIGINT (Ctrl+C) in Live mode, an EndSession step in Scripted mode.
+    // From then on dialogs and popup menus answer as cancelled without showing, and one that was
+    // open when the request came is closed, so nothing keeps the program from its exit clean-up.
     bool EndRequested() const;
     // Live mode: what must still happen when the display goes away under the program. The X
     // plug-in then ends the process from inside an event pump; `cleanUp` runs (it may touch
@@ -321,7 +325,7 @@ public:
     const std::vector<RecordedMenu>& PopupMenus() const;  // every menu popped up, in order
     int BeepCount() const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -18,8 +18,8 @@ constexpr std::array<int, 26> kRangeList = {8,   67,  75,  99,  114, 161, 176, 2
                                             555, 587, 602, 646, 661, 689, 747, 780};
 
 constexpr std::array<std::string_view, kMenuItemCount> kCaptions = {
-    "操作法概略", "開く",     "数学記号", "物理化学", "ギリシャ/italic", "記号", "外字エディタ",
-    "ユーザー記号", "拡張記号", "グラフ", "全て削除", "ヘルプ", "",
+    "操作法概略",   "開く",     "数学記号", "物理化学", "ギリシャ/italic", "記号", "外字エディタ",
+    "ユーザー記号", "拡張記号", "グラフ",   "全て削除", "ヘルプ",          "",
 };
 
 constexpr Colour kWhite = Rgb(255, 255, 255);
@@ -82,7 +82,8 @@ ItemArt UserSymbolsArt(bool present) {
 ItemArt DeleteAllArt(bool enabled) {
     const Colour can = enabled ? kWhite : kDimIcon;
     std::vector<Shape> icon = {
-        Lines(can, {{3, 4}, {21, 4}}, 2), Lines(can, {{9, 1}, {15, 1}}),
+        Lines(can, {{3, 4}, {21, 4}}, 2),
+        Lines(can, {{9, 1}, {15, 1}}),
         Poly(can, {{5, 7}, {19, 7}, {17, 21}, {7, 21}}),
     };
     if (enabled) {
@@ -108,9 +109,8 @@ const std::vector<ItemArt>& Art() {
           Glyphs(kYellow, {13, 3}, "x", "Times New Roman", 17, false, true)},
          {"数学記号"}},
         // 3 物理化学: a flask with liquid
-        {{Poly(kSky, {{6, 13}, {18, 13}, {22, 20}, {2, 20}}),
-          Lines(kWhite, {{7, 0}, {17, 0}}), Lines(kWhite, {{9, 0}, {9, 7}, {2, 20}, {22, 20},
-                                                            {15, 7}, {15, 0}})},
+        {{Poly(kSky, {{6, 13}, {18, 13}, {22, 20}, {2, 20}}), Lines(kWhite, {{7, 0}, {17, 0}}),
+          Lines(kWhite, {{9, 0}, {9, 7}, {2, 20}, {22, 20}, {15, 7}, {15, 0}})},
          {"物理化学"}},
         // 4 ギリシャ/italic: Greek letters
         {{Glyphs(kWhite, {1, -2}, "αβ", "Times New Roman", 19, false, true)},
@@ -121,8 +121,8 @@ const std::vector<ItemArt>& Art() {
           Lines(kWhite, {{1, 13}, {22, 13}}), Box(kYellow, {9, 8}, {6, 5})},
          {"記号"}},
         // 6 外字エディタ: a character cell and a pencil
-        {{Frame(kWhite, {0, 0}, {16, 16}), Glyphs(kWhite, {2, 2}, "字", "ＭＳ ゴシック", 12, false,
-                                                   false),
+        {{Frame(kWhite, {0, 0}, {16, 16}),
+          Glyphs(kWhite, {2, 2}, "字", "ＭＳ ゴシック", 12, false, false),
           Poly(kYellow, {{13, 16}, {21, 5}, {24, 8}, {16, 18}}), Lines(kRed, {{13, 16}, {12, 18}})},
          {"外字", "エディタ"}},
         UserSymbolsArt(false),
@@ -133,8 +133,7 @@ const std::vector<ItemArt>& Art() {
          {"拡張記号"}},
         // 9 グラフ: axes and a curve
         {{Lines(kWhite, {{2, 0}, {2, 20}, {24, 20}}),
-          Lines(kYellow, {{3, 13}, {6, 6}, {9, 3}, {12, 6}, {15, 13}, {18, 17}, {21, 15},
-                          {23, 11}},
+          Lines(kYellow, {{3, 13}, {6, 6}, {9, 3}, {12, 6}, {15, 13}, {18, 17}, {21, 15}, {23, 11}},
                 2)},
          {"グラフ"}},
         DeleteAllArt(false),
@@ -143,10 +142,25 @@ const std::vector<ItemArt>& Art() {
           Glyphs(kInk, {7, 1}, "?", "Liberation Sans", 19, true, false)},
          {"ヘルプ"}},
         // 12 the input box's green arrow: take the text down into the work area
-        {{Poly(kGreen, {{21, 2}, {30, 2}, {30, 20}, {13, 20}, {13, 27}, {2, 16}, {13, 5},
-                        {13, 12}, {21, 12}}),
-          Lines(kDarkGreen, {{21, 2}, {30, 2}, {30, 20}, {13, 20}, {13, 27}, {2, 16}, {13, 5},
-                             {13, 12}, {21, 12}, {21, 2}})},
+        {{Poly(kGreen, {{21, 2},
+                        {30, 2},
+                        {30, 20},
+                        {13, 20},
+                        {13, 27},
+                        {2, 16},
+                        {13, 5},
+                        {13, 12},
+                        {21, 12}}),
+          Lines(kDarkGreen, {{21, 2},
+                             {30, 2},
+                             {30, 20},
+                             {13, 20},
+                             {13, 27},
+                             {2, 16},
+                             {13, 5},
+                             {13, 12},
+                             {21, 12},
+                             {21, 2}})},
          {}},
     };
     return art;
@@ -178,18 +192,22 @@ void PaintItem(Bitmap& target, const ItemArt& art, int left, int width, int top,
         // their top, so that it does not stand higher than they do.
         const FontSpec font = CaptionFont(line, width + 2 * kCaptionOverhang, cell);
         const Size extent = MeasureText(font, line);
-        DrawText(target, centre - extent.width / 2, y + cell - font.cellHeight, font, line, text,
-                 0, false);
+        DrawText(target, centre - extent.width / 2, y + cell - font.cellHeight, font, line, text, 0,
+                 false);
         y += cell + 1;
     }
 }
 
 ItemArt FaceArt(MenuFace face) {
     switch (face) {
-        case MenuFace::UserSymbolsEmpty: return UserSymbolsArt(false);
-        case MenuFace::UserSymbolsPresent: return UserSymbolsArt(true);
-        case MenuFace::DeleteAllDisabled: return DeleteAllArt(false);
-        case MenuFace::DeleteAllEnabled: return DeleteAllArt(true);
+        case MenuFace::UserSymbolsEmpty:
+            return UserSymbolsArt(false);
+        case MenuFace::UserSymbolsPresent:
+            return UserSymbolsArt(true);
+        case MenuFace::DeleteAllDisabled:
+            return DeleteAllArt(false);
+        case MenuFace::DeleteAllEnabled:
+            return DeleteAllArt(true);
     }
     return {};
 }

@@ -16,8 +16,8 @@ inline constexpr int kNoMenuItem = 13;
 inline constexpr int kInputArrowItem = 12;
 
 struct MenuItemRange {
-    int x1 = 0, x2 = 0;        // hit range in MENB client coordinates, both ends included
-    int top = 0, bottom = 0;   // vertical range, both ends included
+    int x1 = 0, x2 = 0;       // hit range in MENB client coordinates, both ends included
+    int top = 0, bottom = 0;  // vertical range, both ends included
 };
 
 // The hit ranges of items 0..12, read in pairs from one data list.

@@ -97,8 +97,8 @@ void PaintShapes(Bitmap& target, Point origin, std::span<const Shape> shapes) {
         for (const Point& p : shape.points) points.push_back({origin.x + p.x, origin.y + p.y});
         switch (shape.kind) {
             case Shape::Kind::Lines:
-                if (points.size() == 1) ThickLine(target, points[0], points[0], shape.thickness,
-                                                  shape.colour);
+                if (points.size() == 1)
+                    ThickLine(target, points[0], points[0], shape.thickness, shape.colour);
                 for (size_t i = 1; i < points.size(); ++i) {
                     ThickLine(target, points[i - 1], points[i], shape.thickness, shape.colour);
                 }

@@ -10,9 +10,9 @@
 namespace nv {
 
 struct CleanedPicture {
-    Bitmap picture;    // cropped to the foreground; everything else exactly `back`
-    Colour back = 0;   // the background colour: the symbol's back colour
-    Colour dark = 0;   // the darkest colour: the symbol's text colour
+    Bitmap picture;   // cropped to the foreground; everything else exactly `back`
+    Colour back = 0;  // the background colour: the symbol's back colour
+    Colour dark = 0;  // the darkest colour: the symbol's text colour
 };
 
 // Brightness as the cleaning measures it: round(0.3 R + 0.59 G + 0.11 B).

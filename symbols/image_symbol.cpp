@@ -36,7 +36,7 @@ std::optional<Bitmap> ImageElementPixels(const StateData& data, size_t offset) {
     if (size > data.size() - offset || size < kElementHeaderSize + kImagePayloadHeader)
         return std::nullopt;
     ByteReader in(std::span<const uint8_t>(data).subspan(offset + kElementHeaderSize,
-                                                          size - kElementHeaderSize));
+                                                         size - kElementHeaderSize));
     const int width = in.I16();
     const int height = in.I16();
     in.Bytes(4);

@@ -13,9 +13,7 @@ std::string GeneratedSymbolName(std::string_view tag, std::string_view dateYYMMD
     return std::string(tag) + std::string(dateYYMMDD) + "_" + number;
 }
 
-std::string CutSymbolText(std::string_view utf8) {
-    return FromCp932(FitToField(utf8, kTextField));
-}
+std::string CutSymbolText(std::string_view utf8) { return FromCp932(FitToField(utf8, kTextField)); }
 
 uint8_t PointSizeFor(int fontSize, int dotsPerInch) {
     if (dotsPerInch <= 0) dotsPerInch = 96;

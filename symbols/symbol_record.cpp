@@ -152,7 +152,9 @@ ElementHeader ReadElementHeader(ByteReader& in) {
     return ReadFields<ElementHeader>(in, ElementHeaderFields);
 }
 
-void WriteTextSpec(ByteWriter& out, const TextSpec& spec) { WriteFields(out, spec, TextSpecFields); }
+void WriteTextSpec(ByteWriter& out, const TextSpec& spec) {
+    WriteFields(out, spec, TextSpecFields);
+}
 TextSpec ReadTextSpec(ByteReader& in) { return ReadFields<TextSpec>(in, TextSpecFields); }
 
 void WriteSymbolState(ByteWriter& out, const SymbolState& state) {
@@ -194,7 +196,8 @@ std::optional<ElementHeader> ElementHeaderAt(const StateData& data, size_t offse
 std::optional<TextSpec> TextSpecAt(const StateData& data, size_t elementOffset) {
     if (elementOffset > data.size() || data.size() - elementOffset < kTextElementSize)
         return std::nullopt;
-    ByteReader in(std::span<const uint8_t>(data).subspan(elementOffset + kElementHeaderSize, kTextSpecSize));
+    ByteReader in(
+        std::span<const uint8_t>(data).subspan(elementOffset + kElementHeaderSize, kTextSpecSize));
     return ReadTextSpec(in);
 }
 

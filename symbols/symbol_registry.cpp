@@ -22,9 +22,7 @@ void ReportCount(SymbolRegistry& registry) {
     if (registry.host.onCountChanged) registry.host.onCountChanged(registry.symbolWindowCount);
 }
 
-bool HasWindows(const SymbolRegistry& registry) {
-    return registry.host.mainWindow != kNoWindow;
-}
+bool HasWindows(const SymbolRegistry& registry) { return registry.host.mainWindow != kNoWindow; }
 
 // Frees what a slot owns besides its record fields; a dead slot's record stays readable.
 void ReleaseSlot(SymbolRegistry& registry, SymbolSlot& slot) {

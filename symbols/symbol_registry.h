@@ -43,13 +43,13 @@ inline constexpr std::string_view kIndicesUsedUpText =
     "記号ウィンドウの番号を使い切りました。これ以上記号ウィンドウを作成できません。"
     "プログラムを起動し直して下さい。";
 
-struct SymbolHost {                        // what the registry needs from the program around it
-    WindowSystem* ws = nullptr;            // never null: the desktop's, the batch's headless one
-    WindowId mainWindow = kNoWindow;       // symbol windows are its children; none: no windows
-    WindowId canvasWindow = kNoWindow;     // hidden work window (form FORM2); may be kNoWindow
-    std::function<void(int count)> onCountChanged{};  // app: rewrite the title, swap "alldel"
-    std::function<void(int index)> onSymbolDeleted{}; // app: close what belongs to the symbol
-    std::string dateYYMMDD{};              // today's date taken at start-up, for generated names
+struct SymbolHost {                     // what the registry needs from the program around it
+    WindowSystem* ws = nullptr;         // never null: the desktop's, the batch's headless one
+    WindowId mainWindow = kNoWindow;    // symbol windows are its children; none: no windows
+    WindowId canvasWindow = kNoWindow;  // hidden work window (form FORM2); may be kNoWindow
+    std::function<void(int count)> onCountChanged{};   // app: rewrite the title, swap "alldel"
+    std::function<void(int index)> onSymbolDeleted{};  // app: close what belongs to the symbol
+    std::string dateYYMMDD{};  // today's date taken at start-up, for generated names
     int dotsPerInch = 96;
 };
 
@@ -144,6 +144,6 @@ std::array<std::string, 5> SymbolStatusTexts(const SymbolRegistry& registry, int
 void DeleteSymbolWindow(SymbolRegistry& registry, int index);
 void DeleteAllSymbolWindows(SymbolRegistry& registry);  // every live slot (the app asks first)
 int SymbolWindowCount(const SymbolRegistry& registry);
-void ReleaseAllSymbols(SymbolRegistry& registry);       // exit clean-up: windows and data
+void ReleaseAllSymbols(SymbolRegistry& registry);  // exit clean-up: windows and data
 
 }  // namespace nv

@@ -39,8 +39,8 @@ std::array<std::string, 5> SymbolStatusTexts(const SymbolRegistry& registry, int
     const int x1 = at.x, y1 = at.y;
     const int x2 = x1 - 1 + record.windowWidth;
     const int y2 = y1 - 1 + record.windowHeight;
-    parts[2] = "(" + std::to_string(x1) + " ，" + std::to_string(y1) + ")ー(" +
-               std::to_string(x2) + " ，" + std::to_string(y2) + ")";
+    parts[2] = "(" + std::to_string(x1) + " ，" + std::to_string(y1) + ")ー(" + std::to_string(x2) +
+               " ，" + std::to_string(y2) + ")";
     parts[3] = record.kindName;
 
     const StateData& base = record.states[1].data;

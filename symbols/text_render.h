@@ -20,9 +20,9 @@ inline constexpr int kTextInset = 10;
 inline constexpr std::string_view kRootSignMarker = "鍼";
 
 struct TextRenderInputs {
-    std::string text;  // UTF-8
-    int fontSize = 22; // the font's cell height in pixels; clamped to 8..250 when rendered
-    int weight = 0;    // 0 or 700
+    std::string text;   // UTF-8
+    int fontSize = 22;  // the font's cell height in pixels; clamped to 8..250 when rendered
+    int weight = 0;     // 0 or 700
     bool italic = false;
     bool underline = false;
     bool strikeOut = false;

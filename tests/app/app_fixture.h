@@ -15,7 +15,7 @@ namespace nv::testing_app {
 using namespace nv::test;
 
 class AppScenario : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         app = std::make_unique<App>(Mode::Scripted);
         StartUp(*app);

@@ -35,11 +35,11 @@ TEST_F(MainLoop, ResizingLaysTheWindowOutAgain) {
 }
 
 class InputBoxEnter : public AppScenario {
-protected:
+  protected:
     void SetUp() override {
         AppScenario::SetUp();
-        ASSERT_TRUE(Run({On(K::SetText, app->windows.edit1, "x"),
-                         MoveTo(At(app->windows.edit1, 10, 10))}));
+        ASSERT_TRUE(
+            Run({On(K::SetText, app->windows.edit1, "x"), MoveTo(At(app->windows.edit1, 10, 10))}));
         ASSERT_EQ(Ws().FocusWindow(), app->windows.edit1);
     }
     std::vector<ScriptStep> Enter() { return KeyTap(vk::kReturn); }
@@ -92,7 +92,7 @@ TEST_F(MainLoop, StatusBarDescribesTheSymbolUnderThePointerAndClearsOverTheWorkA
 }
 
 class ProgramEnd : public AppScenario {
-protected:
+  protected:
     std::vector<std::string> ScratchFiles() {
         return {app->files.workBitmapFile, app->files.workOleFile, app->files.workSymbolFile};
     }

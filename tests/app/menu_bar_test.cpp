@@ -1,3 +1,5 @@
+#include "app/menu_bar.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,7 +7,6 @@
 #include <string>
 #include <utility>
 
-#include "app/menu_bar.h"
 #include "app/text_page.h"
 #include "tests/app/app_fixture.h"
 #include "tests/support/pixel_count.h"
@@ -21,7 +22,7 @@ TEST(MenuItemAt, FindsTheItemOnlyInsideItsHitRange) {
         int item;
     };
     const Case cases[] = {
-        {{8, 34}, 0},   {{67, 77}, 0},   {{70, 50}, 13},  {{75, 50}, 1},   {{99, 34}, 1},
+        {{8, 34}, 0},    {{67, 77}, 0},   {{70, 50}, 13},  {{75, 50}, 1},   {{99, 34}, 1},
         {{100, 50}, 13}, {{661, 60}, 11}, {{689, 77}, 11}, {{700, 50}, 13}, {{747, 27}, 12},
         {{780, 56}, 12}, {{760, 26}, 13}, {{760, 57}, 13}, {{30, 33}, 13},  {{30, 78}, 13},
         {{424, 40}, 7},  {{646, 40}, 10},
@@ -66,14 +67,14 @@ std::pair<int, int> CaptionRows(const Bitmap& strip, int item) {
 // keeps the others' size and baseline rather than shrinking and standing higher.
 TEST(MenuBarPicture, NarrowItemsCaptionStandsLikeTheOthers) {
     const Bitmap strip = PaintMenuBar();
-    const auto [graphTop, graphBottom] = CaptionRows(strip, 9);   // グラフ
-    const auto [helpTop, helpBottom] = CaptionRows(strip, 11);    // ヘルプ
+    const auto [graphTop, graphBottom] = CaptionRows(strip, 9);  // グラフ
+    const auto [helpTop, helpBottom] = CaptionRows(strip, 11);   // ヘルプ
     EXPECT_EQ(helpTop, graphTop);
     EXPECT_GE(helpBottom, graphBottom - 1);
 }
 
 class MenuBarScenario : public AppScenario {
-protected:
+  protected:
     // A click at `at`, then the cursor away over the work area, as a user leaves the bar.
     Script ClickThenLeave(Point at) {
         return Steps(Click(at), MoveTo(At(app->windows.main, 600, 300)));
@@ -172,9 +173,7 @@ TEST_F(MenuBarScenario, DeleteAllAsksOnlyWhenSymbolsExist) {
 
 TEST_F(MenuBarScenario, DeleteAllFaceFollowsTheSymbolCount) {
     const Point at = MenuFacePosition(MenuFace::DeleteAllEnabled);
-    const auto face = [&] {
-        return Ws().Surface(app->windows.menuBar).Crop({at.x, at.y, 45, 44});
-    };
+    const auto face = [&] { return Ws().Surface(app->windows.menuBar).Crop({at.x, at.y, 45, 44}); };
     EXPECT_EQ(face(), PaintMenuFace(MenuFace::DeleteAllDisabled));
     const auto index = NewTextSymbol(app->symbols, "y");
     ASSERT_TRUE(index.has_value());
@@ -196,7 +195,8 @@ bool OnPath(const char* program) {
 }
 
 TEST_F(MenuBarScenario, CharacterEditorItemSaysSoWhenNoneIsInstalled) {
-    if (OnPath("gucharmap") || OnPath("kcharselect")) GTEST_SKIP() << "a character editor is installed";
+    if (OnPath("gucharmap") || OnPath("kcharselect"))
+        GTEST_SKIP() << "a character editor is installed";
     ASSERT_TRUE(Run(ClickThenLeave(At(app->windows.menuBar, 380, 50))));
     ASSERT_EQ(Ws().Messages().size(), 1u);
     EXPECT_EQ(Ws().Messages()[0].title, "外字エディタ");

@@ -49,11 +49,16 @@ TEST_F(StartUpTest, GridStartsAt216And80EveryEightPixels) {
         Colour expected;
     };
     const Case cases[] = {
-        {216, 80, kGridColour},          {216, 200, kGridColour},
-        {224, 83, kGridColour},          {216 + 8 * 50, 87, kGridColour},
-        {300, 80, kGridColour},          {301, 88 + 8 * 20, kGridColour},
-        {220, 84, kMainBackColour},      {217, 81, kMainBackColour},
-        {223, bottom - 3, kMainBackColour}, {216 + 8 * 40 + 3, 81, kMainBackColour},
+        {216, 80, kGridColour},
+        {216, 200, kGridColour},
+        {224, 83, kGridColour},
+        {216 + 8 * 50, 87, kGridColour},
+        {300, 80, kGridColour},
+        {301, 88 + 8 * 20, kGridColour},
+        {220, 84, kMainBackColour},
+        {217, 81, kMainBackColour},
+        {223, bottom - 3, kMainBackColour},
+        {216 + 8 * 40 + 3, 81, kMainBackColour},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Ws().ReadPixel(app->windows.main, c.x, c.y), c.expected)
@@ -94,8 +99,8 @@ TEST(UserLibraryCount, ComesFromTheIndexFileAndIsZeroWhenItCannotBeRead) {
     const Case cases[] = {
         {{5, 0, 0, 0}, 5},
         {{0x2C, 0x01, 0, 0, 9, 9}, 300},
-        {{7, 0}, 0},                       // too short for a count
-        {{0xFF, 0xFF, 0xFF, 0xFF}, 0},     // a damaged, negative count
+        {{7, 0}, 0},                    // too short for a count
+        {{0xFF, 0xFF, 0xFF, 0xFF}, 0},  // a damaged, negative count
         {{}, 0},
     };
     for (const Case& c : cases) {

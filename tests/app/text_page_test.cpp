@@ -1,10 +1,11 @@
+#include "app/text_page.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "app/text_page.h"
 #include "resources/markup.h"
 #include "resources/panel_pictures.h"
 #include "tests/app/app_fixture.h"
@@ -21,7 +22,8 @@ TEST(MarkupLine, SegmentsTakeTheColourOfTheirLetter) {
         std::vector<MarkupSegment> segments;
     };
     const Case cases[] = {
-        {"＄Ｃ操作法概略＄＄Ｋを押すと記号の＄", {{kBlue, "操作法概略"}, {kBlack, "を押すと記号の"}}},
+        {"＄Ｃ操作法概略＄＄Ｋを押すと記号の＄",
+         {{kBlue, "操作法概略"}, {kBlack, "を押すと記号の"}}},
         {"＄Ａa＄＄Ｂb＄＄Ｃc＄", {{kRed, "a"}, {kGreen, "b"}, {kBlue, "c"}}},
         {"＄Ｚz＄＄ｑq＄＄Aw＄", {{kBlack, "z"}, {kBlack, "q"}, {kBlack, "w"}}},
         {"lead ＄Ａred＄ tail", {{kRed, "red"}}},
@@ -141,7 +143,8 @@ TEST_F(TextPage, AResizeBringsTheScrollBackWithinThePage) {
         ASSERT_TRUE(Run({Resize(main, client.width, 760)}));
         const int expected = std::max(0, length - app->page.pageHeight);
         EXPECT_EQ(app->page.pageScroll, expected);
-        EXPECT_EQ(Ws().ReadPixel(panel, app->page.pageLeft, app->page.pageTop), Colour(expected + 1));
+        EXPECT_EQ(Ws().ReadPixel(panel, app->page.pageLeft, app->page.pageTop),
+                  Colour(expected + 1));
         // And dragging takes the page back to its top.
         ASSERT_TRUE(Run(LeftDrag(At(panel, 100, 100), {At(panel, 100, 2000)})));
         EXPECT_EQ(app->page.pageScroll, 0);

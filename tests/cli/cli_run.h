@@ -24,7 +24,7 @@ std::vector<uint8_t> FileBytes(const std::filesystem::path& path);
 
 // A fresh empty folder, removed when the fixture ends.
 class TempFolder {
-public:
+  public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -32,7 +32,7 @@ public:
     const std::filesystem::path& Path() const { return path_; }
     std::string operator/(const std::string& name) const { return (path_ / name).string(); }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -10,7 +10,7 @@ namespace nv::test {
 namespace {
 
 class EvalCommand : public testing::Test {
-protected:
+  protected:
     TempFolder folder;
 };
 
@@ -28,8 +28,8 @@ TEST_F(EvalCommand, PrintsTheValue) {
         {{"1/x", "x=0"}, "1000000\n"},
         {{"x*y+t-r/s", "x=2", "y=3", "t=1", "r=4", "s=2"}, "5\n"},
         {{"x+1", "x=1", "x=2.5"}, "3.5\n"},  // the last assignment wins
-        {{"asin(1)"}, "1.57079506\n"},     // π/2 with π = 3.14159, in single precision
-        {{"0*(0-1)"}, "0\n"},              // negative zero is zero
+        {{"asin(1)"}, "1.57079506\n"},       // π/2 with π = 3.14159, in single precision
+        {{"0*(0-1)"}, "0\n"},                // negative zero is zero
         {{"x/(0-2)", "x=0"}, "0\n"},
     };
     for (const Case& c : cases) {

@@ -9,7 +9,7 @@ namespace nv::test {
 namespace {
 
 class InfoCommand : public testing::Test {
-protected:
+  protected:
     TempFolder folder;
 
     void Make(const std::vector<std::string>& args) {

@@ -14,7 +14,7 @@ constexpr size_t kState0 = 92, kState1 = 132, kElement = 243;
 constexpr size_t kBounds = kElement + 16, kOptions = kElement + 56, kStore = kElement + 62;
 
 class PlotCommand : public testing::Test {
-protected:
+  protected:
     TempFolder folder;
 };
 
@@ -31,8 +31,8 @@ TEST_F(PlotCommand, SideFileHoldsOneGraphElementWithBoundsOptionsAndFormula) {
     EXPECT_EQ(I16At(sym, 1), 1);
     EXPECT_EQ(FieldAt(sym, 4, 43), "g.png");
     EXPECT_EQ(FieldAt(sym, 48, 32), ToCp932("グラフ"));
-    EXPECT_TRUE(std::equal(sym.begin() + kState0, sym.begin() + kState0 + 40,
-                           sym.begin() + kState1));
+    EXPECT_TRUE(
+        std::equal(sym.begin() + kState0, sym.begin() + kState0 + 40, sym.begin() + kState1));
     EXPECT_EQ(I32At(sym, kState1), 0x000000);
     EXPECT_EQ(I32At(sym, kState1 + 4), 0xFFFFFF);
     EXPECT_EQ(I32At(sym, 212), 362);
@@ -60,8 +60,8 @@ TEST_F(PlotCommand, SideFileHoldsOneGraphElementWithBoundsOptionsAndFormula) {
 }
 
 TEST_F(PlotCommand, NoAxesMeansNoTicksEither) {
-    const CliRun run =
-        RunNotavista({"plot", "r=7*cos(2*θ)", "--no-axes", "-o", folder / "rose.gif"}, folder.Path());
+    const CliRun run = RunNotavista(
+        {"plot", "r=7*cos(2*θ)", "--no-axes", "-o", folder / "rose.gif"}, folder.Path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<uint8_t> sym = FileBytes(folder.Path() / "rose.sym");
     EXPECT_EQ(sym.at(kOptions), 0);
@@ -94,9 +94,9 @@ TEST_F(PlotCommand, FormulaErrorsPrintTheProgramsMessageAndSaveNothing) {
         {{"y=x+1=2"}, "error -1: 使用出来ない文字  =  が含まれています。\n"},
         {{"y=x", "--x", "5,1"}, "error -2: 上下限の指定に誤りがあります。\n"},
         {{"y=x", "--theta", "0,0"}, "error -2: 上下限の指定に誤りがあります。\n"},
-        {{"y=" + std::string(300, '1')}, "error 26: " +
-                                             std::string("新しい数式はメニューバーの「グラフ」を"
-                                                         "押して処理して下さい。\n")},
+        {{"y=" + std::string(300, '1')},
+         "error 26: " + std::string("新しい数式はメニューバーの「グラフ」を"
+                                    "押して処理して下さい。\n")},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args{"plot"};

@@ -16,15 +16,15 @@ constexpr size_t kState0 = 92, kState1 = 132, kDataSize = 212;
 constexpr size_t kElement = 243, kTextSpec = kElement + 16;
 
 class TextCommand : public testing::Test {
-protected:
+  protected:
     TempFolder folder;
 };
 
 TEST_F(TextCommand, SideFileHoldsTheRecordAndTextElementOfTheSymbol) {
-    const CliRun run = RunNotavista({"text", "x", "-o", folder / "Pic.PNG", "--size", "30",
-                                     "--bold", "--italic", "--color", "0000FF", "--background",
-                                     "#ffff00"},
-                                    folder.Path());
+    const CliRun run =
+        RunNotavista({"text", "x", "-o", folder / "Pic.PNG", "--size", "30", "--bold", "--italic",
+                      "--color", "0000FF", "--background", "#ffff00"},
+                     folder.Path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const std::vector<uint8_t> sym = FileBytes(folder.Path() / "Pic.sym");
@@ -37,8 +37,8 @@ TEST_F(TextCommand, SideFileHoldsTheRecordAndTextElementOfTheSymbol) {
     EXPECT_EQ(FieldAt(sym, 48, 32), ToCp932("テキスト"));
     EXPECT_EQ(I32At(sym, 80), 224);  // windowLeft, windowTop: where the desktop makes it
     EXPECT_EQ(I32At(sym, 84), 88);
-    EXPECT_TRUE(std::equal(sym.begin() + kState0, sym.begin() + kState0 + 40,
-                           sym.begin() + kState1));
+    EXPECT_TRUE(
+        std::equal(sym.begin() + kState0, sym.begin() + kState0 + 40, sym.begin() + kState1));
     EXPECT_EQ(uint32_t(I32At(sym, kState1)), Rgb(0, 0, 0xFF));         // textColor
     EXPECT_EQ(uint32_t(I32At(sym, kState1 + 4)), Rgb(0xFF, 0xFF, 0));  // backColor
     const int marginLeft = I16At(sym, kState1 + 16), marginTop = I16At(sym, kState1 + 18);
@@ -49,14 +49,14 @@ TEST_F(TextCommand, SideFileHoldsTheRecordAndTextElementOfTheSymbol) {
     EXPECT_EQ(I16At(sym, 90), windowHeight);
     EXPECT_EQ(I32At(sym, kDataSize), 93);
 
-    EXPECT_EQ(sym[kElement], 1);               // elementKind
-    EXPECT_EQ(I32At(sym, kElement + 1), 93);   // elementSize
-    EXPECT_EQ(I16At(sym, kElement + 5), 0);    // elementX
-    EXPECT_EQ(I16At(sym, kElement + 7), 0);    // elementY
+    EXPECT_EQ(sym[kElement], 1);              // elementKind
+    EXPECT_EQ(I32At(sym, kElement + 1), 93);  // elementSize
+    EXPECT_EQ(I16At(sym, kElement + 5), 0);   // elementX
+    EXPECT_EQ(I16At(sym, kElement + 7), 0);   // elementY
     EXPECT_EQ(I16At(sym, kElement + 9), bitmapWidth);
     EXPECT_EQ(I16At(sym, kElement + 11), bitmapHeight);
-    EXPECT_EQ(sym[kElement + 13], 1);          // sourceKind: typed text
-    EXPECT_EQ(I16At(sym, kElement + 14), 0);   // sourceItem
+    EXPECT_EQ(sym[kElement + 13], 1);         // sourceKind: typed text
+    EXPECT_EQ(I16At(sym, kElement + 14), 0);  // sourceItem
 
     EXPECT_EQ(FieldAt(sym, kTextSpec, 30), "x");
     EXPECT_EQ(F32At(sym, kTextSpec + 30), 30.0f);
@@ -87,15 +87,14 @@ TEST_F(TextCommand, SavesEachFormatByItsExtensionAtTheWindowSize) {
         bool lossless;
     };
     const Case cases[] = {
-        {"a.png", "a.sym", "\x89PNG", true}, {"b.bmp", "b.sym", "BM", true},
-        {"c.DIB", "c.sym", "BM", true},      {"d.gif", "d.sym", "GIF8", true},
+        {"a.png", "a.sym", "\x89PNG", true},   {"b.bmp", "b.sym", "BM", true},
+        {"c.DIB", "c.sym", "BM", true},        {"d.gif", "d.sym", "GIF8", true},
         {"e.jpg", "e.sym", "\xFF\xD8", false}, {"f.jpeg", "f.sym", "\xFF\xD8", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const CliRun run =
-            RunNotavista({"text", ".", "-o", folder / c.name, "--background", "00FF00"},
-                         folder.Path());
+        const CliRun run = RunNotavista(
+            {"text", ".", "-o", folder / c.name, "--background", "00FF00"}, folder.Path());
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const std::vector<uint8_t> image = FileBytes(folder.Path() / c.name);
         ASSERT_GE(image.size(), c.magic.size());

@@ -7,7 +7,7 @@ namespace nv::test {
 namespace {
 
 class Usage : public testing::Test {
-protected:
+  protected:
     TempFolder folder;
 };
 
@@ -19,8 +19,7 @@ TEST_F(Usage, HelpNamesEveryCommand) {
         EXPECT_NE(top.out.find(std::string("  ") + command + " "), std::string::npos) << command;
         const CliRun own = RunNotavista({command, "--help"}, folder.Path());
         EXPECT_EQ(own.exitCode, 0) << command;
-        EXPECT_TRUE(own.out.starts_with(std::string("使い方: notavista ") + command))
-            << own.out;
+        EXPECT_TRUE(own.out.starts_with(std::string("使い方: notavista ") + command)) << own.out;
         EXPECT_EQ(own.err, "");
     }
 }

@@ -1,7 +1,8 @@
 // Where a press on a symbol window lands: its border band and the pointer shape shown there.
+#include "compose/border_zone.h"
+
 #include <gtest/gtest.h>
 
-#include "compose/border_zone.h"
 #include "tests/compose/compose_fixture.h"
 
 namespace nv {
@@ -12,7 +13,8 @@ TEST(BorderZone, BandIsOneTwoOrThreePixelsByTheSide) {
         int width;
         int band;
     };
-    for (const Case c : {Case{8, 1}, Case{9, 1}, Case{10, 2}, Case{13, 2}, Case{14, 3}, Case{200, 3}}) {
+    for (const Case c :
+         {Case{8, 1}, Case{9, 1}, Case{10, 2}, Case{13, 2}, Case{14, 3}, Case{200, 3}}) {
         EXPECT_EQ(BorderBand(c.width), c.band) << c.width;
         const Rect window{100, 50, c.width, 40};
         // The last pixel of the left band and the first one after it.
@@ -46,10 +48,10 @@ TEST_F(SymbolPointer, ShowsWhatAPressWouldDo) {
         PointerShape shape;
     };
     const Case cases[] = {
-        {{r.x, midY}, PointerShape::SizeWE},       {{right, midY}, PointerShape::SizeWE},
-        {{midX, r.y}, PointerShape::SizeNS},       {{midX, bottom}, PointerShape::SizeNS},
-        {{r.x, r.y}, PointerShape::SizeNWSE},      {{right, bottom}, PointerShape::SizeNWSE},
-        {{right, r.y}, PointerShape::SizeNESW},    {{r.x, bottom}, PointerShape::SizeNESW},
+        {{r.x, midY}, PointerShape::SizeWE},    {{right, midY}, PointerShape::SizeWE},
+        {{midX, r.y}, PointerShape::SizeNS},    {{midX, bottom}, PointerShape::SizeNS},
+        {{r.x, r.y}, PointerShape::SizeNWSE},   {{right, bottom}, PointerShape::SizeNWSE},
+        {{right, r.y}, PointerShape::SizeNESW}, {{r.x, bottom}, PointerShape::SizeNESW},
         {{midX, midY}, PointerShape::Default},
     };
     for (const Case& c : cases) {

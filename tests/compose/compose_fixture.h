@@ -16,7 +16,7 @@ namespace nv::testing_app {
 using K = ScriptStep::Kind;
 
 class ComposeScenario : public AppScenario {
-protected:
+  protected:
     // A text symbol with the defaults, its window moved to (x, y) of the main client area.
     int MakeText(const std::string& text, Point at) {
         const std::optional<int> index = NewTextSymbol(app->symbols, text);
@@ -96,8 +96,9 @@ protected:
     }
     // A right drag over the work area between two client points.
     Script Band(Point from, Point to) {
-        return Steps(RightDrag(At(app->windows.main, from.x, from.y), At(app->windows.main, to.x, to.y)),
-                     MoveTo(Away()));
+        return Steps(
+            RightDrag(At(app->windows.main, from.x, from.y), At(app->windows.main, to.x, to.y)),
+            MoveTo(Away()));
     }
     // Runs the drag; answers the composite it made, 0 when none.
     int Enclose(Point from, Point to) {

@@ -54,7 +54,8 @@ TEST_F(Enclosing, TheCompositeKeepsEveryElementWhereItStood) {
     // The base state holds the elements once; the current one twice and then its own 40 bytes.
     ASSERT_EQ(r.states[1].data.size(), 186u);
     ASSERT_EQ(r.states[0].data.size(), 2 * 186u + 40);
-    EXPECT_TRUE(std::equal(r.states[1].data.begin(), r.states[1].data.end(), r.states[0].data.begin()));
+    EXPECT_TRUE(
+        std::equal(r.states[1].data.begin(), r.states[1].data.end(), r.states[0].data.begin()));
     EXPECT_TRUE(std::equal(r.states[1].data.begin(), r.states[1].data.end(),
                            r.states[0].data.begin() + 186));
     const std::vector<ElementSpan> elements = Elements(composite);
@@ -66,7 +67,8 @@ TEST_F(Enclosing, TheCompositeKeepsEveryElementWhereItStood) {
     EXPECT_EQ(elements[1].header.elementWidth, BitmapOf(b).Width());
     // The picture spans both and shows both.
     EXPECT_EQ(r.states[0].bitmapWidth, 30 + BitmapOf(b).Width());
-    EXPECT_EQ(BitmapOf(composite).Crop({0, 0, BitmapOf(a).Width(), BitmapOf(a).Height()}), BitmapOf(a));
+    EXPECT_EQ(BitmapOf(composite).Crop({0, 0, BitmapOf(a).Width(), BitmapOf(a).Height()}),
+              BitmapOf(a));
     EXPECT_EQ(BitmapOf(composite).Crop({30, 15, BitmapOf(b).Width(), BitmapOf(b).Height()}),
               BitmapOf(b));
     // A new window at the standard place.
@@ -101,7 +103,8 @@ TEST_F(Enclosing, TheLastMovedLiesOnTopAndCoversWhatIsBelowWithItsGround) {
     EXPECT_EQ(elements[1].header.elementX, 20);
     EXPECT_EQ(elements[2].header.elementX, 0);
     // a's ground hides the ink of b and c where it lies over them.
-    EXPECT_EQ(BitmapOf(composite).Crop({0, 0, BitmapOf(a).Width(), BitmapOf(a).Height()}), BitmapOf(a));
+    EXPECT_EQ(BitmapOf(composite).Crop({0, 0, BitmapOf(a).Width(), BitmapOf(a).Height()}),
+              BitmapOf(a));
 }
 
 TEST_F(Enclosing, AmongUntouchedWindowsTheHigherIndexLiesOnTop) {
@@ -157,14 +160,16 @@ TEST_P(EnclosingColours, DecideTheCompositeInkAndGround) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, EnclosingColours,
     ::testing::Values(
-        ColourCase{"SameColoursKeepTheirInk", kBlue, kWhite, kBlue, kWhite, kBlue, kWhite, kUnreadable},
-        ColourCase{"DifferentInksTakeTheDefaultInk", kRed, kWhite, kBlue, kWhite, kBlack, kWhite, kBlack},
-        ColourCase{"DifferentGroundsTakeTheDefaultGround", kBlue, kGreen, kBlue, kRed, kBlue, kWhite,
+        ColourCase{"SameColoursKeepTheirInk", kBlue, kWhite, kBlue, kWhite, kBlue, kWhite,
                    kUnreadable},
+        ColourCase{"DifferentInksTakeTheDefaultInk", kRed, kWhite, kBlue, kWhite, kBlack, kWhite,
+                   kBlack},
+        ColourCase{"DifferentGroundsTakeTheDefaultGround", kBlue, kGreen, kBlue, kRed, kBlue,
+                   kWhite, kUnreadable},
         // White on black and white on red: the ground falls back to white, the ink would be
         // white on white; both take the defaults and the ink is drawn in black.
-        ColourCase{"InkEqualToTheGroundFallsBackToBothDefaults", kWhite, kBlack, kWhite, kRed, kBlack,
-                   kWhite, kBlack}),
+        ColourCase{"InkEqualToTheGroundFallsBackToBothDefaults", kWhite, kBlack, kWhite, kRed,
+                   kBlack, kWhite, kBlack}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Enclosing, ImageGroundIsRecolouredToTheCompositeGround) {
@@ -248,8 +253,7 @@ TEST_F(Enclosing, ABandFollowsThePointerAndLeavesNothingBehind) {
     MakeText("a", {300, 200});
     const Bitmap before = Ws().Surface(app->windows.main);
     const Point from = At(app->windows.main, 250, 150);
-    RunGesture({MoveTo(from), Step(K::RightDown), MoveTo(Offset(from, 700, 500)),
-                Step(K::RightUp)},
+    RunGesture({MoveTo(from), Step(K::RightDown), MoveTo(Offset(from, 700, 500)), Step(K::RightUp)},
                [this](const ComposeHost& host) { TrackEnclosingDrag(host, app->compose); });
     ASSERT_FALSE(frames.empty());
     const TrackingFrame expected{{250, 150, 701, 501}, FrameLine::DashDot, kBlack};
@@ -265,8 +269,8 @@ TEST_F(Enclosing, APressThatNeverMovesThreePixelsIsAClick) {
     const Point on = Middle(a);
     const int count = SymbolWindowCount(app->symbols);
     // A wobble of two pixels each way: a click on a, its popup menu, no frame.
-    RunGesture({MoveTo(on), Step(K::RightDown), MoveTo(Offset(on, 2, -2)), MoveTo(Offset(on, -2, 2)),
-                MoveTo(on), Step(K::RightUp)},
+    RunGesture({MoveTo(on), Step(K::RightDown), MoveTo(Offset(on, 2, -2)),
+                MoveTo(Offset(on, -2, 2)), MoveTo(on), Step(K::RightUp)},
                [this](const ComposeHost& host) { TrackEnclosingDrag(host, app->compose); });
     EXPECT_EQ(popups, std::vector<int>{a});
     for (const auto& frame : frames) EXPECT_EQ(frame, std::nullopt);
@@ -274,9 +278,9 @@ TEST_F(Enclosing, APressThatNeverMovesThreePixelsIsAClick) {
 
     // Three pixels: a drag, even back where it started.
     popups.clear();
-    RunGesture({MoveTo(on), Step(K::RightDown), MoveTo(Offset(on, 3, 0)), MoveTo(on),
-                Step(K::RightUp)},
-               [this](const ComposeHost& host) { TrackEnclosingDrag(host, app->compose); });
+    RunGesture(
+        {MoveTo(on), Step(K::RightDown), MoveTo(Offset(on, 3, 0)), MoveTo(on), Step(K::RightUp)},
+        [this](const ComposeHost& host) { TrackEnclosingDrag(host, app->compose); });
     EXPECT_TRUE(popups.empty());
 }
 

@@ -1,7 +1,7 @@
 // The font size a text element takes when its place is stretched.
-#include <gtest/gtest.h>
-
 #include "compose/fit_text_to_size.h"
+
+#include <gtest/gtest.h>
 
 namespace nv {
 namespace {

@@ -1,7 +1,8 @@
 // Dragging a symbol window by its interior: its limits, Esc, and what it leaves behind.
+#include "compose/move_symbol.h"
+
 #include <gtest/gtest.h>
 
-#include "compose/move_symbol.h"
 #include "tests/compose/compose_fixture.h"
 
 namespace nv::testing_app {
@@ -62,9 +63,13 @@ TEST_F(MoveSymbol, ARefusedAxisStaysWhileTheOtherMoves) {
 TEST_F(MoveSymbol, EscPutsTheWindowBack) {
     const int x = MakeText("x", {300, 200});
     const Point grab = Middle(x);
-    std::vector<ScriptStep> steps{MoveTo(grab), Step(K::LeftDown), MoveTo(Offset(grab, 30, 40)),
-                                  Key(K::KeyDown, vk::kEscape), Key(K::KeyUp, vk::kEscape),
-                                  MoveTo(Offset(grab, 60, 60)), Step(K::LeftUp)};
+    std::vector<ScriptStep> steps{MoveTo(grab),
+                                  Step(K::LeftDown),
+                                  MoveTo(Offset(grab, 30, 40)),
+                                  Key(K::KeyDown, vk::kEscape),
+                                  Key(K::KeyUp, vk::kEscape),
+                                  MoveTo(Offset(grab, 60, 60)),
+                                  Step(K::LeftUp)};
     ASSERT_TRUE(RunAndLeave(steps));
     EXPECT_EQ(Placed(x), (Point{300, 200}));
     const Rect main = Ws().FrameRect(app->windows.main);
@@ -96,11 +101,12 @@ using HoverOverSymbol = ComposeScenario;
 
 TEST_F(HoverOverSymbol, EnterInTheInputBoxStillMakesASymbol) {
     const int x = MakeText("x", {300, 200});
-    ASSERT_TRUE(Run({On(K::SetText, app->windows.edit1, "y"), MoveTo(At(app->windows.edit1, 5, 5))}));
+    ASSERT_TRUE(
+        Run({On(K::SetText, app->windows.edit1, "y"), MoveTo(At(app->windows.edit1, 5, 5))}));
     ASSERT_EQ(Ws().FocusWindow(), app->windows.edit1);
     const Point over = Middle(x);
-    ASSERT_TRUE(Run({MoveTo(over), Step(K::Wait), Key(K::KeyDown, vk::kReturn),
-                     Key(K::KeyUp, vk::kReturn)}));
+    ASSERT_TRUE(Run(
+        {MoveTo(over), Step(K::Wait), Key(K::KeyDown, vk::kReturn), Key(K::KeyUp, vk::kReturn)}));
     EXPECT_EQ(SymbolWindowCount(app->symbols), 2);
 }
 
@@ -109,8 +115,7 @@ TEST_F(HoverOverSymbol, AWindowEventArrivingMeanwhileIsRun) {
     const WindowId bar = app->windows.statusBar;
     ScriptStep resize = On(K::Resize, app->windows.main);
     resize.point = {900, 650};
-    ASSERT_TRUE(Run({MoveTo(Middle(x)), Step(K::Wait), resize,
-                     Step(K::Wait)}));
+    ASSERT_TRUE(Run({MoveTo(Middle(x)), Step(K::Wait), resize, Step(K::Wait)}));
     EXPECT_NE(app->windows.statusBar, bar);  // the layout ran
     EXPECT_EQ(Ws().ClientRect(app->windows.panel).height, 650 - 80 - kStatusBarHeight);
 }

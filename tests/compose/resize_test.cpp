@@ -17,17 +17,17 @@ TEST(FontSizeAfter, SidesFollowTheirAxisCornersTheHorizontalAndTheSizeStaysIn8To
         int size;
     };
     const Case cases[] = {
-        {zone::kRight, {5, 9}, 27},       {zone::kLeft, {5, 9}, 17},
-        {zone::kBottom, {5, 9}, 31},      {zone::kTop, {5, 9}, 13},
-        {zone::kTopLeft, {5, 9}, 17},     {zone::kBottomLeft, {-5, 9}, 27},
-        {zone::kTopRight, {5, -9}, 27},   {zone::kBottomRight, {-5, 9}, 17},
-        {zone::kRight, {-30, 0}, 8},      {zone::kRight, {300, 0}, 250},
+        {zone::kRight, {5, 9}, 27},     {zone::kLeft, {5, 9}, 17},
+        {zone::kBottom, {5, 9}, 31},    {zone::kTop, {5, 9}, 13},
+        {zone::kTopLeft, {5, 9}, 17},   {zone::kBottomLeft, {-5, 9}, 27},
+        {zone::kTopRight, {5, -9}, 27}, {zone::kBottomRight, {-5, 9}, 17},
+        {zone::kRight, {-30, 0}, 8},    {zone::kRight, {300, 0}, 250},
     };
     for (const Case& c : cases) EXPECT_EQ(FontSizeAfter(22, c.zone, c.delta), c.size) << c.zone;
 }
 
 class ResizeText : public ComposeScenario {
-protected:
+  protected:
     Point RightEdge(int index) {
         const Rect s = Screen(index);
         return {s.Right() - 1, s.y + s.height / 2};
@@ -88,16 +88,16 @@ TEST_F(ResizeText, EscPutsTheTextBack) {
     const SymbolRecord before = RecordOf(x);
     const Bitmap bitmap = BitmapOf(x);
     const Point edge = RightEdge(x);
-    ASSERT_TRUE(RunAndLeave({MoveTo(edge), Step(K::LeftDown), MoveTo(Offset(edge, 15, 0)),
-                             Key(K::KeyDown, vk::kEscape), Key(K::KeyUp, vk::kEscape),
-                             Step(K::LeftUp)}));
+    ASSERT_TRUE(
+        RunAndLeave({MoveTo(edge), Step(K::LeftDown), MoveTo(Offset(edge, 15, 0)),
+                     Key(K::KeyDown, vk::kEscape), Key(K::KeyUp, vk::kEscape), Step(K::LeftUp)}));
     EXPECT_EQ(RecordOf(x), before);
     EXPECT_EQ(BitmapOf(x), bitmap);
     EXPECT_EQ(Screen(x).width, bitmap.Width());
 }
 
 class ResizeWindow : public ComposeScenario {
-protected:
+  protected:
     int MakeWindowOnly(Point at) {
         const int x = MakeText("Wg", {300, 200}, 0x000000, 0xFFFFFF, 40);
         RecordOf(x).states[0].windowSizeOnly = RecordOf(x).states[1].windowSizeOnly = 1;
@@ -113,11 +113,11 @@ TEST_F(ResizeWindow, TheBitmapKeepsItsPlaceWhileTheWindowCutsIt) {
     const Point left{before.x, before.y + before.height / 2};
     RunGesture(Drag(left, 6, 3),
                [&](const ComposeHost& host) { ResizeWindowOnly(host, x, zone::kLeft); });
-    const TrackingFrame expected{{306, 200, before.width - 6, before.height}, FrameLine::Dotted,
-                                 0xFF0000};
+    const TrackingFrame expected{
+        {306, 200, before.width - 6, before.height}, FrameLine::Dotted, 0xFF0000};
     EXPECT_NE(std::find(frames.begin(), frames.end(), expected), frames.end());
-    EXPECT_EQ(app->status.texts[4], std::to_string(before.width - 6) + " x" +
-                                        std::to_string(before.height) + " ﾋﾟｸｾﾙ");
+    EXPECT_EQ(app->status.texts[4],
+              std::to_string(before.width - 6) + " x" + std::to_string(before.height) + " ﾋﾟｸｾﾙ");
     EXPECT_EQ(Placed(x), (Point{306, 200}));
     EXPECT_EQ(Screen(x).width, before.width - 6);
     EXPECT_EQ(BitmapOf(x), bitmap);

@@ -56,7 +56,8 @@ TEST(KeepRatioFrame, TallSymbolsFollowTheHeightAndRefuseSidesBelowOne) {
     const AspectRatio aspect = AspectOf({20, 40});
     EXPECT_TRUE(aspect.widthOverHeight);
     EXPECT_EQ(KeepRatioFrame(start, zone::kRight, aspect, 10), (EdgeRect{0, 0, 24, 49}));
-    EXPECT_EQ(KeepRatioFrame(start, zone::kRight, aspect, -39), (EdgeRect{0, 0, 0, 0}));  // 0.5 -> 1
+    EXPECT_EQ(KeepRatioFrame(start, zone::kRight, aspect, -39),
+              (EdgeRect{0, 0, 0, 0}));  // 0.5 -> 1
     EXPECT_EQ(KeepRatioFrame(start, zone::kRight, aspect, -40), std::nullopt);
 }
 
@@ -70,7 +71,7 @@ TEST(FreeFrame, DraggedEdgesFollowAndASideBelowTheMinimumStays) {
 }
 
 class Stretching : public ComposeScenario {
-protected:
+  protected:
     // An image symbol: a black frame round a cross, 40 x 20.
     int MakeFramedImage(Point at) {
         Bitmap picture(40, 20, 0xFFFFFF);
@@ -103,7 +104,7 @@ TEST_F(Stretching, ABottomLeftDragKeepsTheTopRightCornerWhereTheFrameHadIt) {
     const Bitmap& shown = BitmapOf(image);
     EXPECT_EQ(shown.Pixel(0, 0), 0x000000u);
     EXPECT_EQ(shown.Pixel(49, 24), 0x000000u);
-    EXPECT_EQ(shown.Pixel(25, 5), 0x000000u);   // the cross's upright, column 20 of 40
+    EXPECT_EQ(shown.Pixel(25, 5), 0x000000u);  // the cross's upright, column 20 of 40
     EXPECT_EQ(shown.Pixel(12, 5), 0xFFFFFFu);
     // No new symbol, no new name.
     EXPECT_EQ(app->symbols.nextSymbolIndex, next);
@@ -127,9 +128,9 @@ TEST_F(Stretching, NoMovementEscOrADragBackToTheStartLeaveTheSymbolUntouched) {
     const Bitmap bitmap = BitmapOf(image);
     const Point corner = Corner(image, true, true);
     ASSERT_TRUE(RunAndLeave({MoveTo(corner), Step(K::LeftDown), Step(K::Wait), Step(K::LeftUp)}));
-    ASSERT_TRUE(RunAndLeave({MoveTo(corner), Step(K::LeftDown), MoveTo(Offset(corner, 20, 20)),
-                             Key(K::KeyDown, vk::kEscape), Key(K::KeyUp, vk::kEscape),
-                             Step(K::LeftUp)}));
+    ASSERT_TRUE(
+        RunAndLeave({MoveTo(corner), Step(K::LeftDown), MoveTo(Offset(corner, 20, 20)),
+                     Key(K::KeyDown, vk::kEscape), Key(K::KeyUp, vk::kEscape), Step(K::LeftUp)}));
     ASSERT_TRUE(RunAndLeave({MoveTo(corner), Step(K::LeftDown), MoveTo(Offset(corner, 20, 20)),
                              MoveTo(corner), Step(K::LeftUp)}));
     EXPECT_EQ(RecordOf(image), record);
@@ -139,8 +140,9 @@ TEST_F(Stretching, NoMovementEscOrADragBackToTheStartLeaveTheSymbolUntouched) {
 TEST_F(Stretching, AGraphSetToAnySizeIsPlottedAgainIntoItsNewShape) {
     graph::GraphElement element;
     graph::AppendFormula(element, "y=sin(x)");
-    const graph::PlotResult plot = graph::PlotGraph(graph::PrepareFormula("y=sin(x)"), element.bounds,
-                                                    element.options, 0x000000, 0xFFFFFF, 1000);
+    const graph::PlotResult plot =
+        graph::PlotGraph(graph::PrepareFormula("y=sin(x)"), element.bounds, element.options,
+                         0x000000, 0xFFFFFF, 1000);
     const std::optional<int> made =
         NewGraphSymbol(app->symbols, plot.picture, graph::EncodeGraphElement(element));
     ASSERT_TRUE(made);
@@ -206,9 +208,11 @@ TEST_F(Stretching, TwoStretchesLandWhereOneOfTheirProductDoes) {
     const SymbolState base = RecordOf(once).states[1];
     const Size size{base.bitmapWidth, base.bitmapHeight};
     ASSERT_TRUE(RebuildAtScale(app->symbols, twice, {2 * size.width, 2 * size.height}).rebuilt);
-    const Size doubled{RecordOf(twice).states[1].bitmapWidth, RecordOf(twice).states[1].bitmapHeight};
-    ASSERT_TRUE(RebuildAtScale(app->symbols, twice,
-                               {int(std::lround(1.5 * doubled.width)), int(std::lround(1.5 * doubled.height))})
+    const Size doubled{RecordOf(twice).states[1].bitmapWidth,
+                       RecordOf(twice).states[1].bitmapHeight};
+    ASSERT_TRUE(RebuildAtScale(
+                    app->symbols, twice,
+                    {int(std::lround(1.5 * doubled.width)), int(std::lround(1.5 * doubled.height))})
                     .rebuilt);
     ASSERT_TRUE(RebuildAtScale(app->symbols, once, {3 * size.width, 3 * size.height}).rebuilt);
     const std::vector<ElementSpan> a = Elements(twice), b = Elements(once);

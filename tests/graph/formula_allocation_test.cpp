@@ -63,8 +63,8 @@ namespace nv::graph {
 namespace {
 
 TEST(FormulaAllocation, EvaluatingASampleAllocatesNothing) {
-    for (const char* text : {"sin(x)", "(x-1)^2+(y-2)^2-(8^2)", "acosh(x)+rnd(1)*2^-(t)/s",
-                             "2x+1", "1/x"}) {
+    for (const char* text :
+         {"sin(x)", "(x-1)^2+(y-2)^2-(8^2)", "acosh(x)+rnd(1)*2^-(t)/s", "2x+1", "1/x"}) {
         Expression expression = Expression::Tokenize(text);
         ASSERT_EQ(expression.TokenizeError(), 0) << text;
         Variables vars{1.5f, 2, 3, 4, 0};

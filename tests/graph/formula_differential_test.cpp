@@ -16,13 +16,13 @@ namespace nv::graph {
 namespace {
 
 constexpr std::array<const char*, 33> kFunctions = {
-    "abs",  "exp",   "log",   "rnd",   "sqr",   "int",    "fix",     "sgn",  "tan",
-    "cos",  "sin",   "cot",   "sec",   "cint",  "atan",   "acos",    "asin", "acot",
-    "asec", "cosec", "acosec", "tanh", "cosh",  "sinh",   "coth",    "sech", "atanh",
-    "acosh", "asinh", "acoth", "asech", "cosech", "acosech"};
+    "abs",   "exp",   "log",    "rnd",   "sqr",    "int",    "fix",  "sgn",  "tan",
+    "cos",   "sin",   "cot",    "sec",   "cint",   "atan",   "acos", "asin", "acot",
+    "asec",  "cosec", "acosec", "tanh",  "cosh",   "sinh",   "coth", "sech", "atanh",
+    "acosh", "asinh", "acoth",  "asech", "cosech", "acosech"};
 
 class ExpressionGenerator {
-public:
+  public:
     explicit ExpressionGenerator(uint32_t seed) : random_(seed) {}
 
     std::string Next() {
@@ -32,24 +32,31 @@ public:
         return text;
     }
 
-private:
+  private:
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
     std::string Number() {
-        static constexpr const char* kNumbers[] = {"0", "1", "2", "3", "0.5", "1.5", "10",
-                                                   "86", "3.14159", "0.000001", "1234567890",
-                                                   "99999999999", "0.123456789", "1.", ".5"};
+        static constexpr const char* kNumbers[] = {
+            "0",       "1",        "2",          "3",           "0.5",         "1.5", "10", "86",
+            "3.14159", "0.000001", "1234567890", "99999999999", "0.123456789", "1.",  ".5"};
         return kNumbers[Pick(std::size(kNumbers))];
     }
 
     std::string Operand(int depth) {
         switch (depth > 4 ? Pick(2) : Pick(6)) {
-        case 0: return std::string(1, "xytrs"[Pick(5)]);
-        case 1: return Number();
-        case 2: return std::string(kFunctions[Pick(kFunctions.size())]) + "(" + Expr(depth + 1) + ")";
-        case 3: return "(" + Expr(depth + 1) + ")";
-        case 4: return std::string(1, "xytrs"[Pick(5)]);
-        default: return Number();
+            case 0:
+                return std::string(1, "xytrs"[Pick(5)]);
+            case 1:
+                return Number();
+            case 2:
+                return std::string(kFunctions[Pick(kFunctions.size())]) + "(" + Expr(depth + 1) +
+                       ")";
+            case 3:
+                return "(" + Expr(depth + 1) + ")";
+            case 4:
+                return std::string(1, "xytrs"[Pick(5)]);
+            default:
+                return Number();
         }
     }
 
@@ -67,12 +74,19 @@ private:
 
     void Damage(std::string& text) {
         static constexpr char kAlphabet[] = "()*+-./^0123456789xytrs$a";
-        const size_t at = text.empty() ? 0 : static_cast<size_t>(Pick(static_cast<int>(text.size())));
+        const size_t at =
+            text.empty() ? 0 : static_cast<size_t>(Pick(static_cast<int>(text.size())));
         const char c = kAlphabet[Pick(sizeof kAlphabet - 1)];
         switch (Pick(3)) {
-        case 0: text.insert(text.begin() + static_cast<long>(at), c); break;
-        case 1: if (!text.empty()) text.erase(at, 1); break;
-        default: if (!text.empty()) text[at] = c; break;
+            case 0:
+                text.insert(text.begin() + static_cast<long>(at), c);
+                break;
+            case 1:
+                if (!text.empty()) text.erase(at, 1);
+                break;
+            default:
+                if (!text.empty()) text[at] = c;
+                break;
         }
     }
 
@@ -82,8 +96,20 @@ private:
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 TEST(FormulaDifferential, ReplayMatchesTheLiteralWalk) {
-    const float special[] = {0.0f, -0.0f, 1.0f, -1.0f, 0.5f, -0.5f, 2.0f, 1.5708f, 3.14159f,
-                             -3.2f, 86.0f, 1e20f, -1e20f, 1e-30f,
+    const float special[] = {0.0f,
+                             -0.0f,
+                             1.0f,
+                             -1.0f,
+                             0.5f,
+                             -0.5f,
+                             2.0f,
+                             1.5708f,
+                             3.14159f,
+                             -3.2f,
+                             86.0f,
+                             1e20f,
+                             -1e20f,
+                             1e-30f,
                              std::numeric_limits<float>::infinity(),
                              std::numeric_limits<float>::quiet_NaN()};
     ExpressionGenerator generator(20261212);

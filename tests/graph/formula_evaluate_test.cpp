@@ -22,7 +22,8 @@ struct ValueCase {
 };
 
 // Evaluates through the replay and the literal walk, insisting that they agree.
-Evaluation EvaluateBoth(const std::string& expression, Variables vars, bool negativeBranch = false) {
+Evaluation EvaluateBoth(const std::string& expression, Variables vars,
+                        bool negativeBranch = false) {
     Expression e = Expression::Tokenize(expression);
     EXPECT_EQ(e.TokenizeError(), 0) << expression;
     Evaluation fast = e.Evaluate(vars, negativeBranch);
@@ -52,17 +53,15 @@ TEST_P(Values, FollowTheEvaluationRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Operators, Values,
-    testing::Values(ValueCase{"-x^2", 3, -9, 0, kNoError}, ValueCase{"2^3^2", 0, 64, 0, kNoError},
-                    ValueCase{"2^-1", 0, 0.5f, 0, kNoError},
-                    ValueCase{"2^-(x+1)", 1, 0.25f, 0, kNoError},
-                    ValueCase{"x-2*3+8/4", 1, -3, 0, kNoError},
-                    ValueCase{"+x", 2, 2, 0, kNoError},
-                    ValueCase{"(-8)^(1/3)", 0, 2, 1e-5f, kNoError},
-                    ValueCase{"(-8)^2", 0, 64, 0, kNoError}, ValueCase{"(-8)^1.5", 0, 0, 0, kNoError},
-                    ValueCase{"(-10)^99", 0, 0, 0, 25}, ValueCase{"10^99", 0, 0, 0, kNoError},
-                    ValueCase{"1/x", 0, 1000000, 0.5f, kNoError},
-                    ValueCase{"1234567890+0.12345678", 0, 1234567890.125f, 256, kNoError},
-                    ValueCase{".5+1", 0, 1.5f, 0, kNoError}, ValueCase{"3.", 0, 3, 0, kNoError}));
+    testing::Values(
+        ValueCase{"-x^2", 3, -9, 0, kNoError}, ValueCase{"2^3^2", 0, 64, 0, kNoError},
+        ValueCase{"2^-1", 0, 0.5f, 0, kNoError}, ValueCase{"2^-(x+1)", 1, 0.25f, 0, kNoError},
+        ValueCase{"x-2*3+8/4", 1, -3, 0, kNoError}, ValueCase{"+x", 2, 2, 0, kNoError},
+        ValueCase{"(-8)^(1/3)", 0, 2, 1e-5f, kNoError}, ValueCase{"(-8)^2", 0, 64, 0, kNoError},
+        ValueCase{"(-8)^1.5", 0, 0, 0, kNoError}, ValueCase{"(-10)^99", 0, 0, 0, 25},
+        ValueCase{"10^99", 0, 0, 0, kNoError}, ValueCase{"1/x", 0, 1000000, 0.5f, kNoError},
+        ValueCase{"1234567890+0.12345678", 0, 1234567890.125f, 256, kNoError},
+        ValueCase{".5+1", 0, 1.5f, 0, kNoError}, ValueCase{"3.", 0, 3, 0, kNoError}));
 
 INSTANTIATE_TEST_SUITE_P(
     ShapeErrors, Values,
@@ -80,32 +79,40 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Functions, Values,
     testing::Values(
-        ValueCase{"abs(x)", -2, 2, 0, kNoError}, ValueCase{"exp(x)", 1, 2.7182817f, 1e-6f, kNoError},
-        ValueCase{"log(x)", 0, 0, 0, 25}, ValueCase{"sqr(x)", 2, 1.4142135f, 0, kNoError},
-        ValueCase{"sqr(x)", -1, 0, 0, 10}, ValueCase{"int(x)", -1.5f, -2, 0, kNoError},
-        ValueCase{"fix(x)", -1.5f, -1, 0, kNoError}, ValueCase{"sgn(x)", -3, -1, 0, kNoError},
-        ValueCase{"tan(x)", 1.5708f, 0, 0, 21}, ValueCase{"tan(x)", 0.5f, 0.5463025f, 1e-6f, kNoError},
+        ValueCase{"abs(x)", -2, 2, 0, kNoError},
+        ValueCase{"exp(x)", 1, 2.7182817f, 1e-6f, kNoError}, ValueCase{"log(x)", 0, 0, 0, 25},
+        ValueCase{"sqr(x)", 2, 1.4142135f, 0, kNoError}, ValueCase{"sqr(x)", -1, 0, 0, 10},
+        ValueCase{"int(x)", -1.5f, -2, 0, kNoError}, ValueCase{"fix(x)", -1.5f, -1, 0, kNoError},
+        ValueCase{"sgn(x)", -3, -1, 0, kNoError}, ValueCase{"tan(x)", 1.5708f, 0, 0, 21},
+        ValueCase{"tan(x)", 0.5f, 0.5463025f, 1e-6f, kNoError},
         ValueCase{"cos(x)", 0, 1, 0, kNoError}, ValueCase{"sin(x)", 0, 0, 0, kNoError},
         ValueCase{"cot(x)", 0, 0, 0, 22}, ValueCase{"cot(x)", 3.2f, 0, 0, 22},
         ValueCase{"cot(x)", 1, 0.6420926f, 1e-6f, kNoError}, ValueCase{"sec(x)", 1.6f, 0, 0, 23},
-        ValueCase{"cint(x)", 2.5f, 2, 0, kNoError}, ValueCase{"cint(x)", -32768.4f, -32768, 0, kNoError},
-        ValueCase{"cint(x)", 40000, 0, 0, 5}, ValueCase{"atan(x)", 1, 0.7853982f, 1e-6f, kNoError},
+        ValueCase{"cint(x)", 2.5f, 2, 0, kNoError},
+        ValueCase{"cint(x)", -32768.4f, -32768, 0, kNoError}, ValueCase{"cint(x)", 40000, 0, 0, 5},
+        ValueCase{"atan(x)", 1, 0.7853982f, 1e-6f, kNoError},
         ValueCase{"acos(x)", 1, 0, 0, kNoError}, ValueCase{"acos(x)", 0, 1.570795f, 0, kNoError},
         ValueCase{"acos(x)", 2, 0, 0, 13}, ValueCase{"asin(x)", 1, 1.570795f, 0, kNoError},
         ValueCase{"asin(x)", -1, -1.570795f, 0, kNoError},
         ValueCase{"asin(x)", 0.5f, 0.5235988f, 1e-6f, kNoError},
-        ValueCase{"asin(x)", 1.0001f, 0, 0, 12}, ValueCase{"acot(x)", 1, 0.7853968f, 1e-6f, kNoError},
-        ValueCase{"asec(x)", 0.5f, 0, 0, 15}, ValueCase{"asec(x)", 2, 1.0471965f, 1e-5f, kNoError},
-        ValueCase{"cosec(x)", 3.2f, 0, 0, 24}, ValueCase{"cosec(x)", 0, 0, 0, 24},
-        ValueCase{"acosec(x)", 0.5f, 0, 0, 14}, ValueCase{"acosec(x)", 2, 0.5235988f, 1e-6f, kNoError},
-        ValueCase{"tanh(x)", 1, 0.7615942f, 1e-6f, kNoError}, ValueCase{"cosh(x)", 0, 1, 0, kNoError},
-        ValueCase{"sinh(x)", 1, 1.1752012f, 1e-6f, kNoError}, ValueCase{"coth(x)", 0, 2, 0, kNoError},
-        ValueCase{"sech(x)", 0, 1, 0, kNoError}, ValueCase{"atanh(x)", 1, 0, 0, 16},
-        ValueCase{"atanh(x)", 0.5f, 0.5493061f, 1e-6f, kNoError}, ValueCase{"acosh(x)", 0.5f, 0, 0, 17},
+        ValueCase{"asin(x)", 1.0001f, 0, 0, 12},
+        ValueCase{"acot(x)", 1, 0.7853968f, 1e-6f, kNoError}, ValueCase{"asec(x)", 0.5f, 0, 0, 15},
+        ValueCase{"asec(x)", 2, 1.0471965f, 1e-5f, kNoError}, ValueCase{"cosec(x)", 3.2f, 0, 0, 24},
+        ValueCase{"cosec(x)", 0, 0, 0, 24}, ValueCase{"acosec(x)", 0.5f, 0, 0, 14},
+        ValueCase{"acosec(x)", 2, 0.5235988f, 1e-6f, kNoError},
+        ValueCase{"tanh(x)", 1, 0.7615942f, 1e-6f, kNoError},
+        ValueCase{"cosh(x)", 0, 1, 0, kNoError},
+        ValueCase{"sinh(x)", 1, 1.1752012f, 1e-6f, kNoError},
+        ValueCase{"coth(x)", 0, 2, 0, kNoError}, ValueCase{"sech(x)", 0, 1, 0, kNoError},
+        ValueCase{"atanh(x)", 1, 0, 0, 16},
+        ValueCase{"atanh(x)", 0.5f, 0.5493061f, 1e-6f, kNoError},
+        ValueCase{"acosh(x)", 0.5f, 0, 0, 17},
         ValueCase{"asinh(x)", 1, 0.8813736f, 1e-6f, kNoError}, ValueCase{"acoth(x)", 1, 0, 0, 18},
         ValueCase{"acoth(x)", 2, 0.5493061f, 1e-6f, kNoError}, ValueCase{"asech(x)", 1, 0, 0, 19},
-        ValueCase{"asech(x)", 0, 0, 0, 19}, ValueCase{"asech(x)", 0.5f, 1.3169579f, 1e-6f, kNoError},
-        ValueCase{"cosech(x)", 1, 0.8509181f, 1e-6f, kNoError}, ValueCase{"acosech(x)", 0, 0, 0, 20},
+        ValueCase{"asech(x)", 0, 0, 0, 19},
+        ValueCase{"asech(x)", 0.5f, 1.3169579f, 1e-6f, kNoError},
+        ValueCase{"cosech(x)", 1, 0.8509181f, 1e-6f, kNoError},
+        ValueCase{"acosech(x)", 0, 0, 0, 20},
         ValueCase{"acosech(x)", 1, 0.8813736f, 1e-6f, kNoError},
         ValueCase{"2*acos(x)+cos(x)", 1, 0.5403023f, 1e-6f, kNoError}));
 

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
 #include <string>
 #include <utility>
 
@@ -201,7 +200,7 @@ TEST(FormulaErrorMessage, NamesTheRefusedCharacterItself) {
         const char* named;
     };
     const Case cases[] = {
-        {"x + 1", " "}, {"2*π", "π"}, {"x+あ", "あ"}, {"X", "X"},
+        {"x + 1", " "},    {"2*π", "π"},          {"x+あ", "あ"},   {"X", "X"},
         {"x\x81", "0x81"}, {"x\xE3\x81", "0xE3"}, {"x\t1", "0x09"},
     };
     for (const Case& c : cases) {

@@ -1,8 +1,9 @@
+#include "graph/graph_element.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "graph/graph_element.h"
 #include "tests/support/little_endian.h"
 
 namespace nv::graph {
@@ -26,12 +27,12 @@ GraphElement Sample() {
 TEST(GraphElement, EncodesEveryFieldAtItsOffset) {
     const std::vector<uint8_t> bytes = EncodeGraphElement(Sample());
     ASSERT_EQ(bytes.size(), 362u);
-    EXPECT_EQ(bytes[0], 4);                 // element kind: graph
-    EXPECT_EQ(I32At(bytes, 1), 362);        // element size
-    EXPECT_EQ(I16At(bytes, 5), 12);         // x
-    EXPECT_EQ(I16At(bytes, 9), 280);        // width
-    EXPECT_EQ(I16At(bytes, 11), 560);       // height
-    EXPECT_EQ(bytes[13], 6);                // source kind: graph
+    EXPECT_EQ(bytes[0], 4);            // element kind: graph
+    EXPECT_EQ(I32At(bytes, 1), 362);   // element size
+    EXPECT_EQ(I16At(bytes, 5), 12);    // x
+    EXPECT_EQ(I16At(bytes, 9), 280);   // width
+    EXPECT_EQ(I16At(bytes, 11), 560);  // height
+    EXPECT_EQ(bytes[13], 6);           // source kind: graph
     const float bounds[] = {-1, 2, -3, 4, -5, 6, -90, 270, 0.5f, 8};
     for (size_t i = 0; i < 10; ++i) EXPECT_EQ(F32At(bytes, 16 + 4 * i), bounds[i]) << i;
     EXPECT_EQ(bytes[56], 1);  // axes
@@ -89,7 +90,7 @@ TEST(GraphElement, FormulaStoreRefusesAFormulaLongerThan297MinusTheBytesUsed) {
         {0, 298, kFormulaStoreFull},
         {100, 196, 0},  // 101 bytes used: 297 - 101 = 196 still fits
         {100, 197, kFormulaStoreFull},
-        {295, 1, 0},    // 296 used: exactly one byte left to fill
+        {295, 1, 0},  // 296 used: exactly one byte left to fill
         {296, 1, kFormulaStoreFull},
     };
     for (const Case& c : cases) {

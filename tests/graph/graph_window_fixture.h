@@ -16,7 +16,7 @@
 namespace nv::graph::testing_graph {
 
 class GraphWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         main = ws.CreateTopLevel("main", {0, 0, 1000, 760}, 0xFBFDFE);
         ws.Show(main);

@@ -18,7 +18,7 @@ using testing_graph::GraphWindowTest;
 
 TEST_F(GraphWindowTest, NewGraphShowsDefaultBoundsAndGreysTheMultipleGraphsBox) {
     Open();
-    const char* expected[] = {"-10.00", "10.00", "-10.00",  "10.00", "-10.00",
+    const char* expected[] = {"-10.00", "10.00",   "-10.00", "10.00",  "-10.00",
                               "10.00",  "-360.00", "360.00", "-10.00", "10.00"};
     for (size_t i = 0; i < Form().bounds.size(); ++i)
         EXPECT_EQ(ws.Text(Form().bounds[i]), expected[i]) << "EDIT" << i + 3;
@@ -131,9 +131,9 @@ TEST(GraphFields, BoundsAreReadAsPlainNumbers) {
         float value;
     };
     const Case cases[] = {
-        {"10", 10},     {" -3.5", -3.5f}, {"－１０", -10}, {"１２．５", 12.5f}, {"12abc", 12},
-        {".5", 0.5f},   {"abc", 0},       {"", 0},        {"inf", 0},           {"nan", 0},
-        {"1e50", 0},    {"-", 0},         {"0x1F", 0},
+        {"10", 10},   {" -3.5", -3.5f}, {"－１０", -10}, {"１２．５", 12.5f}, {"12abc", 12},
+        {".5", 0.5f}, {"abc", 0},       {"", 0},         {"inf", 0},          {"nan", 0},
+        {"1e50", 0},  {"-", 0},         {"0x1F", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseBound(c.text), c.value) << c.text;
 }

@@ -120,7 +120,7 @@ TEST_F(GraphWindowTest, LaterPlotsReplaceTheBoundPictureOrDrawOverIt) {
 TEST_F(GraphWindowTest, RefusedPlotsSayWhyAndDrawNothing) {
     struct Case {
         const char* name;
-        size_t field;      // bound field to change
+        size_t field;  // bound field to change
         const char* value;
         const char* formula;
         std::string message;
@@ -177,8 +177,7 @@ TEST_F(GraphWindowTest, BoundWindowKeepsItsSymbolsElementUpToDateAndReopensFromI
     Open();
     Plot("y=sin(x)");
     Plot("y=x");
-    Run({Type(Form().bounds[0], "-5"), Type(Form().bounds[7], "180"),
-         Press(Form().options[1])});
+    Run({Type(Form().bounds[0], "-5"), Type(Form().bounds[7], "180"), Press(Form().options[1])});
     for (int state = 0; state < 2; ++state) {
         const StateData& data = registry.Record(kFirst).states[size_t(state)].data;
         const std::optional<GraphElement> element = DecodeGraphElement(data);

@@ -1,9 +1,10 @@
+#include "graph/plot_canvas.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 
 #include "graph/plot_axes.h"
-#include "graph/plot_canvas.h"
 
 namespace nv::graph {
 namespace {
@@ -20,7 +21,7 @@ TEST(PlotCanvas, SizesTheCanvasForEqualScales) {
         {{-10, 10, -20, 20}, 1000, 280, 560, 13.2f, 13.6f},          // doubled y range
         {{-10, 10, -20, 20}, 400, 280, 400, 13.2f, 384.0f / 40.0f},  // limited by the screen
         {{0, 4, 0, 1}, 1000, 280, 70, 66.0f, 54.0f},
-        {{-10, 10, 0, 0.01f}, 1000, 280, 32, 13.2f, 1600.0f},        // kept above the margins
+        {{-10, 10, 0, 0.01f}, 1000, 280, 32, 13.2f, 1600.0f},  // kept above the margins
     };
     for (const Case& c : cases) {
         const PlotCanvas canvas(c.bounds, c.screenHeight);
@@ -32,7 +33,8 @@ TEST(PlotCanvas, SizesTheCanvasForEqualScales) {
 }
 
 TEST(PlotCanvas, MapsTheBoundsOntoTheEightPixelMargins) {
-    for (const GraphBounds& bounds : {GraphBounds{}, GraphBounds{-10, 10, -20, 20}, GraphBounds{2, 3, -1, 5}}) {
+    for (const GraphBounds& bounds :
+         {GraphBounds{}, GraphBounds{-10, 10, -20, 20}, GraphBounds{2, 3, -1, 5}}) {
         const PlotCanvas canvas(bounds, 2000);
         EXPECT_EQ(canvas.Map(bounds.xMin, bounds.yMin), (Point{8, canvas.Height() - 8}));
         EXPECT_EQ(canvas.Map(bounds.xMax, bounds.yMax), (Point{canvas.Width() - 8, 8}));

@@ -1,19 +1,20 @@
+#include "graph/plot_graph.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "graph/formula.h"
 #include "graph/plot_canvas.h"
-#include "graph/plot_graph.h"
 #include "tests/support/pixel_count.h"
 
 namespace nv::graph {
 namespace {
 
-constexpr Colour kInk = 0x0000FF;    // red
+constexpr Colour kInk = 0x0000FF;  // red
 constexpr Colour kPaper = 0xFFFFFF;
 
 PlotResult Plot(const std::string& formula, const GraphBounds& bounds = {},
@@ -60,7 +61,8 @@ TEST(PlotGraph, DrawsClosedImplicitCurvesWithNothingInside) {
         ASSERT_EQ(plot.picture.Height(), 280);
         for (int degrees = 0; degrees < 360; degrees += 15) {
             const float a = float(degrees) * 3.14159f / 180;
-            EXPECT_TRUE(InkNear(plot, bounds, c.cx + c.rx * std::cos(a), c.cy + c.ry * std::sin(a))) << degrees;
+            EXPECT_TRUE(InkNear(plot, bounds, c.cx + c.rx * std::cos(a), c.cy + c.ry * std::sin(a)))
+                << degrees;
         }
         for (int y = 0; y < 280; ++y) {
             for (int x = 0; x < 280; ++x) {
@@ -153,7 +155,8 @@ TEST(PlotGraph, JoinsImplicitCurvesOnlyAlongTheCurve) {
             for (int column = 0; column < plot.picture.Width(); ++column) {
                 if (plot.picture.Pixel(column, row) == kInk) {
                     ++inked;
-                    if (!CurveNear(canvas, c.g, column, row, kOnCurve)) offCurve.push_back({column, row});
+                    if (!CurveNear(canvas, c.g, column, row, kOnCurve))
+                        offCurve.push_back({column, row});
                 }
                 // Where the curve crosses a pixel away from the edges, ink is close by.
                 const bool inner = row >= 10 && column >= 10 && row < plot.picture.Height() - 10 &&
@@ -164,8 +167,10 @@ TEST(PlotGraph, JoinsImplicitCurvesOnlyAlongTheCurve) {
             }
         }
         EXPECT_GT(inked, 100);
-        EXPECT_EQ(offCurve.size(), 0u) << "first at " << offCurve.front().x << "," << offCurve.front().y;
-        EXPECT_EQ(missing.size(), 0u) << "first at " << missing.front().x << "," << missing.front().y;
+        EXPECT_EQ(offCurve.size(), 0u)
+            << "first at " << offCurve.front().x << "," << offCurve.front().y;
+        EXPECT_EQ(missing.size(), 0u)
+            << "first at " << missing.front().x << "," << missing.front().y;
     }
 }
 
@@ -366,7 +371,8 @@ TEST(PlotGraph, DrawsAxesTicksAndLabelsInTheCurveColour) {
     // Its label "10.0" below the axis, and the quadrant far from the axes stays empty.
     EXPECT_GT(test::CountInk(plot.picture, {tickColumn - 16, origin.y + 6, 24, 14}, kPaper), 0);
     for (int y = origin.y + 30; y < 260; ++y) {
-        for (int x = 20; x < origin.x - 30; ++x) ASSERT_EQ(plot.picture.Pixel(x, y), kPaper) << x << "," << y;
+        for (int x = 20; x < origin.x - 30; ++x)
+            ASSERT_EQ(plot.picture.Pixel(x, y), kPaper) << x << "," << y;
     }
 
     const PlotResult bare = Plot("y=x/2+20", bounds, {false, false, false});
@@ -375,12 +381,12 @@ TEST(PlotGraph, DrawsAxesTicksAndLabelsInTheCurveColour) {
 
 TEST(PlotGraph, DrawsOverThePreviousPictureWhenAskedForSeveralGraphs) {
     const PlotResult first = Plot("y=x");
-    const PlotResult second =
-        PlotGraph(PrepareFormula("y=-x"), {}, {false, false, true}, kInk, kPaper, 1000, &first.picture);
+    const PlotResult second = PlotGraph(PrepareFormula("y=-x"), {}, {false, false, true}, kInk,
+                                        kPaper, 1000, &first.picture);
     EXPECT_TRUE(InkNear(second, {}, 5, 5));
     EXPECT_TRUE(InkNear(second, {}, 5, -5));
-    const PlotResult alone =
-        PlotGraph(PrepareFormula("y=-x"), {}, {false, false, false}, kInk, kPaper, 1000, &first.picture);
+    const PlotResult alone = PlotGraph(PrepareFormula("y=-x"), {}, {false, false, false}, kInk,
+                                       kPaper, 1000, &first.picture);
     EXPECT_FALSE(InkNear(alone, {}, 5, 5));
 }
 

@@ -31,15 +31,36 @@ TEST(FindRootsAlong, BracketsBisectsAndRejectsPoles) {
     };
     const std::vector<Case> cases = {
         {"a plain crossing", [](float v) { return Value(v - 0.33f); }, -1, 1, 0.1f, {0.33f}},
-        {"two crossings in order", [](float v) { return Value(v * v - 0.2f); }, -1, 1, 0.1f,
+        {"two crossings in order",
+         [](float v) { return Value(v * v - 0.2f); },
+         -1,
+         1,
+         0.1f,
          {-0.4472f, 0.4472f}},
-        {"a pole's sign change is no root", [](float v) { return Value(1 / (v - 0.35f)); }, -1, 1, 0.1f, {}},
-        {"samples landing exactly on the roots", [](float v) { return Value(v * v - 0.25f); }, -1, 1,
-         0.25f, {-0.5f, 0.5f}},
+        {"a pole's sign change is no root",
+         [](float v) { return Value(1 / (v - 0.35f)); },
+         -1,
+         1,
+         0.1f,
+         {}},
+        {"samples landing exactly on the roots",
+         [](float v) { return Value(v * v - 0.25f); },
+         -1,
+         1,
+         0.25f,
+         {-0.5f, 0.5f}},
         {"the upper end is sampled even when the step does not divide the range",
-         [](float v) { return Value(v - 0.999f); }, 0, 1, 1.0f / 150, {0.999f}},
+         [](float v) { return Value(v - 0.999f); },
+         0,
+         1,
+         1.0f / 150,
+         {0.999f}},
         {"a sample without a value breaks the bracket",
-         [](float v) { return std::fabs(v) < 0.05f ? Failed(10) : Value(v); }, -1, 1, 0.1f, {}},
+         [](float v) { return std::fabs(v) < 0.05f ? Failed(10) : Value(v); },
+         -1,
+         1,
+         0.1f,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -52,8 +73,12 @@ TEST(FindRootsAlong, BracketsBisectsAndRejectsPoles) {
 
 TEST(FindRootsAlong, StopsAtAStructuralErrorButNotAtADomainError) {
     std::vector<float> roots;
-    EXPECT_EQ(FindRootsAlong([](float v) { return v > 0.5f ? Failed(5) : Value(v); }, -1, 1, 0.1f, roots), 5);
-    EXPECT_EQ(FindRootsAlong([](float v) { return v > 0.5f ? Failed(12) : Value(v); }, -1, 1, 0.1f, roots), 0);
+    EXPECT_EQ(
+        FindRootsAlong([](float v) { return v > 0.5f ? Failed(5) : Value(v); }, -1, 1, 0.1f, roots),
+        5);
+    EXPECT_EQ(FindRootsAlong([](float v) { return v > 0.5f ? Failed(12) : Value(v); }, -1, 1, 0.1f,
+                             roots),
+              0);
     EXPECT_EQ(roots.size(), 1u);
 }
 

@@ -1,8 +1,8 @@
+#include "graph/plot_trace.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "graph/plot_trace.h"
 
 namespace nv::graph {
 namespace {

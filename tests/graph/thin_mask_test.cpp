@@ -1,9 +1,9 @@
+#include "graph/thin_mask.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "graph/thin_mask.h"
 
 namespace nv::graph {
 namespace {
@@ -25,7 +25,8 @@ std::vector<std::string> Picture(const Mask& mask) {
     std::vector<std::string> rows;
     for (int r = 0; r < mask.Rows(); ++r) {
         std::string row;
-        for (int c = 0; c < mask.Cols(); ++c) row += mask.At(r, c) == 0 ? '.' : char('0' + mask.At(r, c));
+        for (int c = 0; c < mask.Cols(); ++c)
+            row += mask.At(r, c) == 0 ? '.' : char('0' + mask.At(r, c));
         rows.push_back(row);
     }
     return rows;
@@ -42,27 +43,45 @@ struct ThinCase {
 TEST(ThinMaskPass, FollowsTheNeighbourhoodRules) {
     const std::vector<ThinCase> cases = {
         {"two-thick horizontal line loses its right end cells",
-         {".......", ".#####.", ".#####.", "......."}, {kDirectionRight},
-         {".......", ".1111..", ".1111..", "......."}, true},
+         {".......", ".#####.", ".#####.", "......."},
+         {kDirectionRight},
+         {".......", ".1111..", ".1111..", "......."},
+         true},
         {"two-thick horizontal line loses its left end cells",
-         {".......", ".#####.", ".#####.", "......."}, {kDirectionLeft},
-         {".......", "..1111.", "..1111.", "......."}, true},
+         {".......", ".#####.", ".#####.", "......."},
+         {kDirectionLeft},
+         {".......", "..1111.", "..1111.", "......."},
+         true},
         {"two-wide vertical line keeps only its left column, confirmed by the left pass",
-         {"....", ".##.", ".##.", ".##.", ".##.", "...."}, {kDirectionRight, kDirectionLeft},
-         {"....", ".2..", ".2..", ".2..", ".2..", "...."}, true},
-        {"isolated cell is removed", {"...", ".#.", "..."}, {kDirectionRight},
-         {"...", "...", "..."}, true},
+         {"....", ".##.", ".##.", ".##.", ".##.", "...."},
+         {kDirectionRight, kDirectionLeft},
+         {"....", ".2..", ".2..", ".2..", ".2..", "...."},
+         true},
+        {"isolated cell is removed",
+         {"...", ".#.", "..."},
+         {kDirectionRight},
+         {"...", "...", "..."},
+         true},
         {"end points of a thin line stay and are not examined again",
-         {".....", ".###.", "....."}, {kDirectionRight, kDirectionLeft},
-         {".....", ".212.", "....."}, true},
+         {".....", ".###.", "....."},
+         {kDirectionRight, kDirectionLeft},
+         {".....", ".212.", "....."},
+         true},
         {"a diagonal keeps its middle cell through the upper-left/lower-right pattern",
-         {".....", ".#...", "..#..", "...#.", "....."}, {kDirectionRight},
-         {".....", ".2...", "..2..", "...2.", "....."}, true},
+         {".....", ".#...", "..#..", "...#.", "....."},
+         {kDirectionRight},
+         {".....", ".2...", "..2..", "...2.", "....."},
+         true},
         {"an upward pass takes the whole top row of a solid block",
-         {".....", ".###.", ".###.", ".###.", "....."}, {kDirectionUp},
-         {".....", ".....", ".111.", ".111.", "....."}, true},
-        {"a pass that finds no border cell changes nothing", {"....", ".22.", "...."},
-         {kDirectionRight}, {"....", ".22.", "...."}, false},
+         {".....", ".###.", ".###.", ".###.", "....."},
+         {kDirectionUp},
+         {".....", ".....", ".111.", ".111.", "....."},
+         true},
+        {"a pass that finds no border cell changes nothing",
+         {"....", ".22.", "...."},
+         {kDirectionRight},
+         {"....", ".22.", "...."},
+         false},
     };
     for (const ThinCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -23,15 +23,21 @@ TEST(TickLabels, WriteTheValueWithTheDigitsItNeeds) {
         Labels expected;
     };
     const Case cases[] = {
-        {"an ordinary range keeps its labels", Ticks(10),
+        {"an ordinary range keeps its labels",
+         Ticks(10),
          {"10.0", "6.9", "3.9", "0.9", "-2.1", "-5.1", "-8.1"}},
-        {"thousands keep their leading digits, and need no decimals to differ", Ticks(2000),
+        {"thousands keep their leading digits, and need no decimals to differ",
+         Ticks(2000),
          {"2000", "1393", "787", "181", "-424", "-1030", "-1636"}},
-        {"a small range gets the decimals that tell its ticks apart", Ticks(0.05f),
+        {"a small range gets the decimals that tell its ticks apart",
+         Ticks(0.05f),
          {"0.05", "0.03", "0.01", "0.00", "-0.01", "-0.02", "-0.04"}},
-        {"no more than four decimals, and a zero without a sign", {0.00004f, -0.00002f},
+        {"no more than four decimals, and a zero without a sign",
+         {0.00004f, -0.00002f},
          {"0.0000", "0.0000"}},
-        {"values closer to 0 than the limit are 0", {0.3f, 0.0000001f, -0.3f}, {"0.3", "0.0", "-0.3"}},
+        {"values closer to 0 than the limit are 0",
+         {0.3f, 0.0000001f, -0.3f},
+         {"0.3", "0.0", "-0.3"}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TickLabels(c.values, 0.000001f), c.expected) << c.name;
@@ -70,8 +76,8 @@ TEST(DrawAxes, LeavesOutALabelThatWouldOverprintAnother) {
             for (size_t j = i + 1; j < places.size(); ++j) {
                 const Rect& a = places[i];
                 const Rect& b = places[j];
-                const bool apart = a.Right() < b.x || b.Right() < a.x || a.Bottom() <= b.y ||
-                                   b.Bottom() <= a.y;
+                const bool apart =
+                    a.Right() < b.x || b.Right() < a.x || a.Bottom() <= b.y || b.Bottom() <= a.y;
                 EXPECT_TRUE(apart) << i << " and " << j;
             }
         }

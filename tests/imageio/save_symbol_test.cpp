@@ -1,10 +1,11 @@
 // Saving a symbol: the window picture, the path split and what a failed save leaves behind.
+#include "imageio/save_symbol.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 
-#include "imageio/save_symbol.h"
 #include "imageio/stored_symbol.h"
 #include "platform/files.h"
 #include "platform/image_codec.h"
@@ -108,8 +109,7 @@ TEST(SaveSymbol, JpegIsWrittenAtQualityNinety) {
     const std::string folder = TestFolder("save_jpeg");
     SymbolRecord record = RecordWithMargins(3, 3);
     ASSERT_EQ(SaveSymbol(record, Counting(), folder + "q.jpeg"), SaveError::None);
-    EXPECT_EQ(ReadWholeFile(folder + "q.jpeg"),
-              EncodeJpeg(WindowPicture(record, Counting()), 90));
+    EXPECT_EQ(ReadWholeFile(folder + "q.jpeg"), EncodeJpeg(WindowPicture(record, Counting()), 90));
 }
 
 TEST(SaveSymbol, FailedSaveKeepsTheNameAndWritesNothing) {

@@ -1,9 +1,10 @@
+#include "imageio/stored_symbol.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
 
-#include "imageio/stored_symbol.h"
 #include "platform/files.h"
 
 namespace nv {
@@ -24,8 +25,11 @@ SymbolRecord TextRecord() {
     r.dataSize = int32_t(kTextElementSize);
     StateData base(kTextElementSize, 0);
     PutElementHeader(base, 0,
-                     {.elementKind = kKindText, .elementSize = 93, .elementWidth = 12,
-                      .elementHeight = 14, .sourceKind = kSourceTypedText});
+                     {.elementKind = kKindText,
+                      .elementSize = 93,
+                      .elementWidth = 12,
+                      .elementHeight = 14,
+                      .sourceKind = kSourceTypedText});
     PutTextSpec(base, 0, TextSpec{.text = "x≦y", .pointSize = 16});
     r.states[1].textColor = 0x000080;
     r.states[1].bitmapWidth = 12;
@@ -97,7 +101,8 @@ TEST(StoredSymbol, DataShorterThanItsSizeIsPaddedNotOverread) {
     record.states[1].data.resize(40);
     const std::vector<uint8_t> bytes = EncodeStoredSymbol(record);
     ASSERT_EQ(bytes.size(), 243u + 93u);
-    EXPECT_TRUE(std::all_of(bytes.begin() + 243 + 40, bytes.end(), [](uint8_t b) { return b == 0; }));
+    EXPECT_TRUE(
+        std::all_of(bytes.begin() + 243 + 40, bytes.end(), [](uint8_t b) { return b == 0; }));
 }
 
 TEST(StoredSymbol, AppendsToTheFileAndAnswersItsOffsets) {

@@ -14,7 +14,7 @@ namespace nv {
 namespace {
 
 class ComboBoxTyping : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ws.SetEventSink([this](int code) { codes.push_back(code); });
         main = ws.CreateTopLevel("typing host", {0, 0, 300, 200}, 0);
@@ -22,7 +22,8 @@ protected:
         ws.Show(main);
         ws.Show(combo);
         for (QWidget* widget : QApplication::allWidgets())
-            if (auto* box = qobject_cast<QComboBox*>(widget); box && box->window()->windowTitle() == "typing host")
+            if (auto* box = qobject_cast<QComboBox*>(widget);
+                box && box->window()->windowTitle() == "typing host")
                 line = box->lineEdit();
         // The keyboard's focus, as a user's click gives it: only a focused box completes.
         if (!line) return;

@@ -50,9 +50,9 @@ TEST(Cp932, BadInputBecomesReplacementCharactersWithoutLosingTheRest) {
     EXPECT_EQ(ToCp932("a\xE3\x81"), "a?");  // UTF-8 cut off
     EXPECT_EQ(ToCp932("a\xE3\x81"
                       "b"),
-              "a?b");  // cut off by the next character, which stays
+              "a?b");                           // cut off by the next character, which stays
     EXPECT_EQ(ToCp932("\xE0\x81\xB8"), "???");  // an overlong "x" is no "x"
-    EXPECT_EQ(ToCp932("😀x"), "?x");         // four-byte character
+    EXPECT_EQ(ToCp932("😀x"), "?x");             // four-byte character
     EXPECT_EQ(FromCp932("a\x85\x40"
                         "b"),
               "a\uFFFD"
@@ -69,12 +69,10 @@ TEST(Cp932, NamesTheFirstCharacterItLacks) {
         std::string lacking;
     };
     const Case cases[] = {
-        {"x+1 ①Ⅰ㍉㌔鍼", ""},
-        {"〜−‖¬", ""},  // look-alikes of CP932 characters
-        {"aé€b", "é"},
-        {"中ℵ", "ℵ"},
+        {"x+1 ①Ⅰ㍉㌔鍼", ""},   {"〜−‖¬", ""},  // look-alikes of CP932 characters
+        {"aé€b", "é"},          {"中ℵ", "ℵ"},
         {"ok\xFF\xFE", "0xFF"},  // a byte that is no UTF-8 at all
-        {"\uFFFD", "\uFFFD"},   // the replacement character is a character like any other
+        {"\uFFFD", "\uFFFD"},    // the replacement character is a character like any other
     };
     for (const Case& c : cases) EXPECT_EQ(FirstCharacterCp932Lacks(c.text), c.lacking) << c.text;
 }

@@ -10,8 +10,10 @@ namespace {
 
 TEST(QtTexts, StandardButtonsAndDialogWordsAreJapanese) {
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "キャンセル");
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes").toStdString().substr(0, 6), "はい");
-    EXPECT_NE(QCoreApplication::translate("QFileDialog", "File &name:").toStdString(), "File &name:");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes").toStdString().substr(0, 6),
+              "はい");
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "File &name:").toStdString(),
+              "File &name:");
 }
 
 }  // namespace

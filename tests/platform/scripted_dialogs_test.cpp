@@ -66,11 +66,10 @@ TEST(ScriptedDialogs, PopupMenuAnswersOnlyEntriesTheUserCouldPick) {
         std::optional<std::string> answer;
     };
     const Case cases[] = {
-        {"sel0010", "sel0010"},
-        {"sel0030", "sel0030"},      // checked entries can be picked
-        {"sel0020", std::nullopt},   // disabled
-        {"sep", std::nullopt},       // separators are not entries
-        {"sel9999", std::nullopt},   // not in this menu
+        {"sel0010", "sel0010"},       {"sel0030", "sel0030"},  // checked entries can be picked
+        {"sel0020", std::nullopt},                             // disabled
+        {"sep", std::nullopt},                                 // separators are not entries
+        {"sel9999", std::nullopt},                             // not in this menu
         {std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -85,15 +84,18 @@ TEST(ScriptedDialogs, AnItemInsideASubmenuIsPickedOnlyWhenEverySubmenuAboveIsEna
     const MenuEntry inner{
         .name = "sel0160",
         .caption = "線の太さ",
-        .children = {{.name = "sel0161", .caption = "プログラムで設定", .checked = true,
+        .children = {{.name = "sel0161",
+                      .caption = "プログラムで設定",
+                      .checked = true,
                       .mark = MenuMark::Radio},
                      {.name = "sep0251"},
                      {.name = "sel0162", .caption = "値を指定", .mark = MenuMark::Radio}}};
     const MenuEntry outer{
         .name = "sel0150",
         .caption = "線種",
-        .children = {inner,
-                     {.name = "sel0163", .caption = "アンチエイリアシング", .mark = MenuMark::Check}}};
+        .children = {
+            inner,
+            {.name = "sel0163", .caption = "アンチエイリアシング", .mark = MenuMark::Check}}};
     struct Case {
         const char* name;
         bool outerEnabled, innerEnabled;

@@ -18,7 +18,7 @@ using test::Resize;
 using test::Step;
 
 class ScriptedInput : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ws.SetEventSink([this](int code) { codes.push_back(code); });
         main = ws.CreateTopLevel("main", {0, 0, 300, 200}, 0);
@@ -36,12 +36,8 @@ protected:
 };
 
 TEST_F(ScriptedInput, StepsAdvanceOnePerPump) {
-    ws.QueueScript({MoveTo({40, 50}),
-                    Step(Kind::LeftDown),
-                    Key(Kind::KeyDown, vk::kF8),
-                    MoveTo({60, 70}),
-                    Step(Kind::LeftUp),
-                    Key(Kind::KeyUp, vk::kF8)});
+    ws.QueueScript({MoveTo({40, 50}), Step(Kind::LeftDown), Key(Kind::KeyDown, vk::kF8),
+                    MoveTo({60, 70}), Step(Kind::LeftUp), Key(Kind::KeyUp, vk::kF8)});
     struct Expect {
         Point cursor;
         bool left;
@@ -78,8 +74,7 @@ TEST_F(ScriptedInput, UserEditsRaiseTheirCodeButTextFromTheProgramDoesNot) {
     EXPECT_TRUE(codes.empty());
     EXPECT_EQ(ws.Text(line), "x");
 
-    RunScript({On(Kind::SetText, line, "x²"),
-               On(Kind::SetText, memo, "行1\n行2"),
+    RunScript({On(Kind::SetText, line, "x²"), On(Kind::SetText, memo, "行1\n行2"),
                On(Kind::SetText, combo, "四")});
     EXPECT_EQ(codes, (std::vector<int>{11, 12, 13}));
     EXPECT_EQ(ws.Text(line), "x²");
@@ -129,8 +124,8 @@ TEST_F(ScriptedInput, ResizeMinimiseAndRestoreRaiseTheResizeCode) {
 TEST_F(ScriptedInput, DropRemembersTheFileOnlyWhereDropsAreTaken) {
     WindowId other = ws.CreateTopLevel("other", {0, 0, 10, 10}, 0);
     ws.SetDropCode(main, 31);
-    RunScript({On(Kind::DropFile, other, "/tmp/ignored.png"),
-               On(Kind::DropFile, main, "/tmp/図.bmp")});
+    RunScript(
+        {On(Kind::DropFile, other, "/tmp/ignored.png"), On(Kind::DropFile, main, "/tmp/図.bmp")});
     EXPECT_EQ(codes, (std::vector<int>{31}));
     EXPECT_EQ(ws.DroppedFile(), "/tmp/図.bmp");
 }
@@ -159,11 +154,8 @@ TEST_F(ScriptedInput, ConversionCountsAsOpenUntilItsConfirmingEnterIsReleased) {
 }
 
 TEST_F(ScriptedInput, StepsOnMissingWindowsAreIgnored) {
-    RunScript({On(Kind::SetText, 999, "x"),
-               On(Kind::Press, 999),
-               On(Kind::Close, 999),
-               Resize(999, 5, 5),
-               On(Kind::Compose, main, "x")});
+    RunScript({On(Kind::SetText, 999, "x"), On(Kind::Press, 999), On(Kind::Close, 999),
+               Resize(999, 5, 5), On(Kind::Compose, main, "x")});
     EXPECT_TRUE(codes.empty());
     EXPECT_FALSE(ws.ImeConversionOpen(main));
 }

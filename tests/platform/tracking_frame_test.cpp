@@ -15,7 +15,7 @@ namespace {
 constexpr Colour kRed = 0x0000FF;
 
 class TrackingFrameTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         main = ws.CreateTopLevel("frame host", {0, 0, 300, 200}, 0xFFFFFF);
         child = ws.CreateChild(main, {40, 40, 60, 60}, 0x00FF00);
@@ -50,9 +50,9 @@ TEST_F(TrackingFrameTest, LiesAboveTheChildrenButOutsideEverySurface) {
     EXPECT_EQ(At(shown, 20, 30), kRed);
     EXPECT_EQ(At(shown, 22, 30), kRed);
     EXPECT_EQ(At(shown, 23, 30), 0xFFFFFFu);  // a gap shows the window beneath
-    EXPECT_EQ(At(shown, 60, 79), kRed);        // over the child: the frame is on top
-    EXPECT_EQ(At(shown, 62, 79), 0x00FF00u);   // its gap shows the child
-    EXPECT_EQ(At(shown, 60, 60), 0x00FF00u);   // inside the frame nothing changes
+    EXPECT_EQ(At(shown, 60, 79), kRed);       // over the child: the frame is on top
+    EXPECT_EQ(At(shown, 62, 79), 0x00FF00u);  // its gap shows the child
+    EXPECT_EQ(At(shown, 60, 60), 0x00FF00u);  // inside the frame nothing changes
     EXPECT_EQ(ws.Surface(main), before);
     EXPECT_EQ(ws.Surface(child), childBefore);
 

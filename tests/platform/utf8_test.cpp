@@ -52,16 +52,19 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         DecodeCase{"StrayContinuation", "\x80x", {kBad, 'x'}, {1, 1}},
         DecodeCase{"ByteThatStartsNothing", "\xFF\xC1\xF5x", {kBad, kBad, kBad, 'x'}, {1, 1, 1, 1}},
-        DecodeCase{"CutShortByTheNextCharacter", "\xE3\x81" "A", {kBad, 'A'}, {2, 1}},
+        DecodeCase{"CutShortByTheNextCharacter",
+                   "\xE3\x81"
+                   "A",
+                   {kBad, 'A'},
+                   {2, 1}},
         DecodeCase{"CutShortAtTheEnd", "x\xF0\x9F\x98", {'x', kBad}, {1, 3}},
         DecodeCase{"LeadAloneAtTheEnd", "\xC3", {kBad}, {1}},
         DecodeCase{"OverlongTwoBytes", "\xC0\xBD", {kBad, kBad}, {1, 1}},
         DecodeCase{"OverlongThreeBytes", "\xE0\x81\xB8", {kBad, kBad, kBad}, {1, 1, 1}},
-        DecodeCase{"OverlongFourBytes", "\xF0\x8F\xBF\xBF", {kBad, kBad, kBad, kBad},
-                   {1, 1, 1, 1}},
+        DecodeCase{"OverlongFourBytes", "\xF0\x8F\xBF\xBF", {kBad, kBad, kBad, kBad}, {1, 1, 1, 1}},
         DecodeCase{"Surrogate", "\xED\xA0\x80", {kBad, kBad, kBad}, {1, 1, 1}},
-        DecodeCase{"BeyondTheLastCodePoint", "\xF4\x90\x80\x80", {kBad, kBad, kBad, kBad},
-                   {1, 1, 1, 1}},
+        DecodeCase{
+            "BeyondTheLastCodePoint", "\xF4\x90\x80\x80", {kBad, kBad, kBad, kBad}, {1, 1, 1, 1}},
         DecodeCase{"BadThirdByte", "\xF0\x9F\x41\x80", {kBad, 'A', kBad}, {2, 1, 1}}));
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace nv {
 namespace {
 
 class WindowHitTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         main = ws.CreateTopLevel("main", {0, 0, 200, 100}, 0);
         panel = ws.CreateChild(main, {10, 10, 80, 80}, 0);
@@ -18,7 +18,7 @@ protected:
         for (WindowId w : {main, panel, inPanel, earlier, later, tool}) ws.Show(w);
     }
 
-public:
+  public:
     WindowSystem ws{Mode::Scripted};
     WindowId main{}, panel{}, inPanel{}, earlier{}, later{}, tool{};
 };
@@ -29,12 +29,10 @@ TEST_F(WindowHitTest, PicksTheInnermostAndTopmostWindow) {
         WindowId WindowHitTest::*expected;
     };
     const Case cases[] = {
-        {{5, 5}, &WindowHitTest::main},
-        {{15, 15}, &WindowHitTest::panel},
-        {{25, 25}, &WindowHitTest::inPanel},
-        {{110, 20}, &WindowHitTest::earlier},
-        {{130, 40}, &WindowHitTest::later},   // later sibling over the earlier one
-        {{180, 80}, &WindowHitTest::tool},    // created after main, so above it
+        {{5, 5}, &WindowHitTest::main},      {{15, 15}, &WindowHitTest::panel},
+        {{25, 25}, &WindowHitTest::inPanel}, {{110, 20}, &WindowHitTest::earlier},
+        {{130, 40}, &WindowHitTest::later},  // later sibling over the earlier one
+        {{180, 80}, &WindowHitTest::tool},   // created after main, so above it
     };
     for (const Case& c : cases)
         EXPECT_EQ(ws.WindowAt(c.at), this->*c.expected) << c.at.x << "," << c.at.y;

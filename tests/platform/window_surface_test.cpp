@@ -48,8 +48,8 @@ TEST(WindowSurface, ResizeKeepsContentAndClearsNewAreaToBackColour) {
     ws.PumpEvents(0);
 
     EXPECT_EQ(ws.Surface(child).Dimensions(), (Size{6, 3}));
-    EXPECT_EQ(ws.ReadPixel(child, 3, 2), kRed);   // kept
-    EXPECT_EQ(ws.ReadPixel(child, 4, 0), kBlue);  // new columns
+    EXPECT_EQ(ws.ReadPixel(child, 3, 2), kRed);         // kept
+    EXPECT_EQ(ws.ReadPixel(child, 4, 0), kBlue);        // new columns
     EXPECT_EQ(ws.ReadPixel(child, 0, 3), kUnreadable);  // rows cut off are gone
     EXPECT_EQ(ws.ClientRect(child), (Rect{2, 2, 6, 3}));
 }

@@ -1,7 +1,7 @@
 // Cleaning a picture to one ground colour and cropping it to what stands out.
-#include <gtest/gtest.h>
-
 #include "symbols/clean_and_crop.h"
+
+#include <gtest/gtest.h>
 
 namespace nv {
 namespace {
@@ -50,23 +50,54 @@ TEST_P(CleanAndCropTable, FindsTheGroundAndTheBox) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CleanAndCropTable,
     ::testing::Values(
-        CleanCase{"BlackOnWhite", {30, 20}, kWhite, {{{5, 4, 6, 3}, kBlack}}, {5, 4, 6, 3}, kWhite, kBlack},
+        CleanCase{"BlackOnWhite",
+                  {30, 20},
+                  kWhite,
+                  {{{5, 4, 6, 3}, kBlack}},
+                  {5, 4, 6, 3},
+                  kWhite,
+                  kBlack},
         CleanCase{"AllWhiteHoldsNothing", {10, 10}, kWhite, {}, {}, 0, 0},
         // The dark colour of an all-black picture turns white and becomes the ground.
         CleanCase{"AllBlackIsOneBlackBlock", {10, 6}, kBlack, {}, {0, 0, 10, 6}, kWhite, kBlack},
         // White over a sixth of a black field of moderate shape: the colours are exchanged.
-        CleanCase{"WhiteOverASixthOfBlack", {10, 10}, kBlack, {{{2, 2, 5, 5}, kWhite}}, {2, 2, 5, 5},
-                  kBlack, kWhite},
-        CleanCase{"WhiteUnderASixthOfBlack", {10, 10}, kBlack, {{{2, 2, 4, 4}, kWhite}}, {0, 0, 10, 10},
-                  kWhite, kBlack},
+        CleanCase{"WhiteOverASixthOfBlack",
+                  {10, 10},
+                  kBlack,
+                  {{{2, 2, 5, 5}, kWhite}},
+                  {2, 2, 5, 5},
+                  kBlack,
+                  kWhite},
+        CleanCase{"WhiteUnderASixthOfBlack",
+                  {10, 10},
+                  kBlack,
+                  {{{2, 2, 4, 4}, kWhite}},
+                  {0, 0, 10, 10},
+                  kWhite,
+                  kBlack},
         // A flat bar is never exchanged, a squarer one is.
-        CleanCase{"FlatBarKeepsWhiteGround", {40, 8}, kBlack, {{{22, 0, 18, 8}, kWhite}}, {0, 0, 22, 8},
-                  kWhite, kBlack},
-        CleanCase{"SquarerBarIsExchanged", {40, 12}, kBlack, {{{22, 0, 18, 12}, kWhite}}, {22, 0, 18, 12},
-                  kBlack, kWhite},
+        CleanCase{"FlatBarKeepsWhiteGround",
+                  {40, 8},
+                  kBlack,
+                  {{{22, 0, 18, 8}, kWhite}},
+                  {0, 0, 22, 8},
+                  kWhite,
+                  kBlack},
+        CleanCase{"SquarerBarIsExchanged",
+                  {40, 12},
+                  kBlack,
+                  {{{22, 0, 18, 12}, kWhite}},
+                  {22, 0, 18, 12},
+                  kBlack,
+                  kWhite},
         // Light grey alone differs from white by less than 56: found by the second pass.
-        CleanCase{"LightGreyBySecondPass", {20, 20}, kWhite, {{{3, 4, 2, 5}, Grey(0xD0)}}, {3, 4, 2, 5},
-                  kWhite, Grey(0xD0)}),
+        CleanCase{"LightGreyBySecondPass",
+                  {20, 20},
+                  kWhite,
+                  {{{3, 4, 2, 5}, Grey(0xD0)}},
+                  {3, 4, 2, 5},
+                  kWhite,
+                  Grey(0xD0)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CleanAndCrop, GreysNearTheGroundAreCleanedAndTheInkKeepsItsColours) {

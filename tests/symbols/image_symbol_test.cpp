@@ -1,7 +1,7 @@
 // Image symbols: the element that keeps the pixels, and the record around it.
-#include <gtest/gtest.h>
-
 #include "symbols/image_symbol.h"
+
+#include <gtest/gtest.h>
 
 namespace nv {
 namespace {

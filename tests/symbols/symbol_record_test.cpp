@@ -1,9 +1,10 @@
+#include "symbols/symbol_record.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "platform/cp932.h"
-#include "symbols/symbol_record.h"
 #include "tests/support/little_endian.h"
 
 namespace nv {
@@ -138,8 +139,13 @@ TEST(SymbolRecordBytes, ShortInputIsRefused) {
 TEST(ElementData, HeaderAndTextSpecSitAtTheirOffsets) {
     StateData data(kTextElementSize, 0);
     PutElementHeader(data, 0,
-                     {.elementKind = 1, .elementSize = 93, .elementX = -3, .elementY = 4,
-                      .elementWidth = 0x0506, .elementHeight = 7, .sourceKind = 8,
+                     {.elementKind = 1,
+                      .elementSize = 93,
+                      .elementX = -3,
+                      .elementY = 4,
+                      .elementWidth = 0x0506,
+                      .elementHeight = 7,
+                      .sourceKind = 8,
                       .sourceItem = 0x0A09});
     TextSpec spec;
     spec.text = "x≦α";
@@ -188,8 +194,8 @@ TEST(TextFields, CutBeforeADoubleByteCharacterNotThroughIt) {
     };
     const std::string ascii28(28, 'a');
     const Case cases[] = {
-        {ascii28 + "あ", 30, ascii28},           // あ would take bytes 28 and 29
-        {ascii28 + "bあ", 30, ascii28 + "b"},    // exactly 29 bytes
+        {ascii28 + "あ", 30, ascii28},         // あ would take bytes 28 and 29
+        {ascii28 + "bあ", 30, ascii28 + "b"},  // exactly 29 bytes
         {std::string(27, 'a') + "あい", 30, std::string(27, 'a') + "あ"},
         {"short", 30, "short"},
         {"①Ⅰ㍉㌔", 6, "①Ⅰ"},
@@ -203,8 +209,9 @@ TEST(TextFields, CutBeforeADoubleByteCharacterNotThroughIt) {
 
 TEST(Kinds, TagsAndNamesFollowTheKindBits) {
     const char* tags[] = {"Symbol", "Image", "SymIma", "Graph", "SymGra", "ImaGra", "SyImGr"};
-    const char* names[] = {"テキスト", "イメージ", "テキストとイメージ", "グラフ",
-                           "テキストとグラフ", "イメージとグラフ", "テキストとイメージとグラフ"};
+    const char* names[] = {
+        "テキスト",         "イメージ",         "テキストとイメージ",        "グラフ",
+        "テキストとグラフ", "イメージとグラフ", "テキストとイメージとグラフ"};
     for (int kind = 1; kind <= 7; ++kind) {
         EXPECT_EQ(KindTag(kind), tags[kind - 1]);
         EXPECT_EQ(KindName(kind), names[kind - 1]);

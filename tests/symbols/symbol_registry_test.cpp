@@ -1,3 +1,5 @@
+#include "symbols/symbol_registry.h"
+
 #include <gtest/gtest.h>
 
 #include <new>
@@ -5,7 +7,6 @@
 #include <utility>
 
 #include "platform/window_system.h"
-#include "symbols/symbol_registry.h"
 
 namespace nv {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 constexpr Colour kWhite = 0xFFFFFF;
 
 class RegistryTest : public testing::Test {
-protected:
+  protected:
     RegistryTest() : ws(Mode::Scripted), registry(MakeHost()) {}
 
     SymbolHost MakeHost() {
@@ -94,8 +95,8 @@ TEST_F(RegistryTest, StatusOfATextSymbolShowsItsFont) {
     EXPECT_EQ(parts[0], "Symbol261212_001");
     EXPECT_EQ(parts[1], " " + std::to_string(w) + " x " + std::to_string(h) + " ﾋﾟｸｾﾙ");
     // Shown at (224, 88) of the client area: (8, 8) of the work area.
-    EXPECT_EQ(parts[2], "(8 ，8)ー(" + std::to_string(8 + w - 1) + " ，" +
-                            std::to_string(8 + h - 1) + ")");
+    EXPECT_EQ(parts[2],
+              "(8 ，8)ー(" + std::to_string(8 + w - 1) + " ，" + std::to_string(8 + h - 1) + ")");
     EXPECT_EQ(parts[3], "テキスト");
     EXPECT_EQ(parts[4], "ﾌｫﾝﾄｻｲｽﾞ=22  Times New Roman");
 }
@@ -223,8 +224,8 @@ TEST_F(RegistryTest, TextWithACharacterCp932LacksIsRefusedByName) {
         const char* named;  // empty: accepted
     };
     const Case cases[] = {
-        {"한글", "한"}, {"x😀", "😀"}, {"€5", "€"}, {"ℵ0", "ℵ"},
-        {"〜①㍉鍼x", ""},  // look-alikes and the NEC characters are CP932's own
+        {"한글", "한"}, {"x😀", "😀"},      {"€5", "€"},
+        {"ℵ0", "ℵ"},    {"〜①㍉鍼x", ""},  // look-alikes and the NEC characters are CP932's own
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

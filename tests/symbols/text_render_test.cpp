@@ -1,3 +1,5 @@
+#include "symbols/text_render.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -5,7 +7,6 @@
 #include "platform/image_codec.h"
 #include "platform/text.h"
 #include "symbols/ink_trim.h"
-#include "symbols/text_render.h"
 #include "tests/support/pixel_count.h"
 
 namespace nv {
@@ -93,7 +94,8 @@ TEST(RenderTextSymbol, ItalicOverhangIsKept) {
     TextRenderInputs italic = upright;
     italic.italic = true;
     TextSymbolRendering r = RenderTextSymbol(italic);
-    Size advance = MeasureText(FontSpec{.face = "Times New Roman", .cellHeight = 60, .italic = true}, "f");
+    Size advance =
+        MeasureText(FontSpec{.face = "Times New Roman", .cellHeight = 60, .italic = true}, "f");
     // The italic f reaches past its advance width; the spare canvas keeps that part.
     EXPECT_GT(r.ink.Right(), kTextInset + advance.width);
     EXPECT_LT(r.ink.Right(), r.canvas.width);
@@ -108,7 +110,8 @@ TEST(RenderTextSymbol, RootSignIsDoubledAndCutBehindItsHook) {
     EXPECT_EQ(marker.bitmap.Height(), plain.bitmap.Height());
     EXPECT_LT(marker.bitmap.Width(), plain.bitmap.Width());
     // Same pixels as the plain radical up to the cut.
-    EXPECT_EQ(marker.bitmap, plain.bitmap.Crop({0, 0, marker.bitmap.Width(), plain.bitmap.Height()}));
+    EXPECT_EQ(marker.bitmap,
+              plain.bitmap.Crop({0, 0, marker.bitmap.Width(), plain.bitmap.Height()}));
     // The bar's top row is where the hook ends: the last column still has ink.
     EXPECT_TRUE(ColumnHasInk(marker.bitmap, marker.bitmap.Width() - 1, 0xFFFFFF));
 }
