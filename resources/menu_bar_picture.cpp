@@ -37,6 +37,10 @@ constexpr Colour kBottomLine = Rgb(0, 0, 70);
 
 // How an item is drawn: its icon (in a 24-pixel-wide box centred on the item) and its
 // caption, on one line or split over two.
+// The green arrow of the input box, filled and then outlined.
+const std::vector<Point> kArrowOutline = {{21, 2}, {30, 2}, {30, 20}, {13, 20}, {13, 27},
+                                          {2, 16}, {13, 5}, {13, 12}, {21, 12}};
+
 struct ItemArt {
     std::vector<Shape> icon;
     std::vector<std::string_view> captionLines;
@@ -54,6 +58,11 @@ Shape Lines(Colour c, std::vector<Point> p, int thickness = 1) {
     return Make(K::Lines, c, std::move(p), thickness);
 }
 Shape Poly(Colour c, std::vector<Point> p) { return Make(K::Polygon, c, std::move(p)); }
+// The outline of a polygon drawn as lines: back to its first point.
+std::vector<Point> Closed(std::vector<Point> p) {
+    p.push_back(p.front());
+    return p;
+}
 Shape Box(Colour c, Point at, Point size) { return Make(K::Box, c, {at, size}); }
 Shape Frame(Colour c, Point at, Point size) { return Make(K::Frame, c, {at, size}); }
 Shape Disc(Colour c, Point at, Point size) { return Make(K::Disc, c, {at, size}); }
@@ -142,26 +151,7 @@ const std::vector<ItemArt>& Art() {
           Glyphs(kInk, {7, 1}, "?", "Liberation Sans", 19, true, false)},
          {"ヘルプ"}},
         // 12 the input box's green arrow: take the text down into the work area
-        {{Poly(kGreen, {{21, 2},
-                        {30, 2},
-                        {30, 20},
-                        {13, 20},
-                        {13, 27},
-                        {2, 16},
-                        {13, 5},
-                        {13, 12},
-                        {21, 12}}),
-          Lines(kDarkGreen, {{21, 2},
-                             {30, 2},
-                             {30, 20},
-                             {13, 20},
-                             {13, 27},
-                             {2, 16},
-                             {13, 5},
-                             {13, 12},
-                             {21, 12},
-                             {21, 2}})},
-         {}},
+        {{Poly(kGreen, kArrowOutline), Lines(kDarkGreen, Closed(kArrowOutline))}, {}},
     };
     return art;
 }
