@@ -7,6 +7,7 @@
 
 #include "platform/byte_io.h"
 #include "platform/files.h"
+#include "platform/image_codec.h"
 
 namespace nv {
 namespace {
@@ -258,6 +259,27 @@ TEST(BmpReader, SidesUpTo10000AreRead) {
         } else {
             EXPECT_EQ(read.failure, kBmpDataFailure);
         }
+    }
+}
+
+// Sound files written by another hand reach our reader through the program's image loader.
+TEST(BmpReader, SampleFilesOpenThroughTheImageLoader) {
+    struct Case {
+        const char* name;
+        Bitmap expected;
+    } cases[] = {
+        {"valid_rle8_5x3.bmp", Picture({{kWhite, kWhite, kBlue, kWhite, kWhite},
+                                        {kWhite, kWhite, kWhite, kWhite, kWhite},
+                                        {kRed, kRed, kGreen, kBlue, kGreen}})},
+        {"valid_rle4_5x2.bmp",
+         Picture({{kBlue, kRed, kGreen, kWhite, kWhite}, {kRed, kGreen, kRed, kGreen, kRed}})},
+        {"valid_bitfields16_2x1.bmp", Picture({{kGreen, Rgb(132, 130, 132)}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<Bitmap> picture = LoadImageFile(std::string(NV_TEST_INPUTS "/") + c.name);
+        ASSERT_TRUE(picture.has_value());
+        EXPECT_EQ(*picture, c.expected);
     }
 }
 
