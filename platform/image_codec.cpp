@@ -7,6 +7,7 @@
 #include <QImageWriter>
 #include <algorithm>
 
+#include "platform/bmp_reader.h"
 #include "platform/files.h"
 #include "platform/qt_bitmap.h"
 
@@ -57,6 +58,8 @@ bool SaveImageFile(const Bitmap& picture, const std::string& path, ImageFormat f
 
 std::optional<Bitmap> DecodeImage(std::span<const uint8_t> bytes) {
     if (bytes.empty()) return std::nullopt;
+    // BMP files go through our own reader, which checks every size the file claims.
+    if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') return ReadBmp(bytes).picture;
     QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                               qsizetype(bytes.size()));
     QBuffer buffer(&data);
