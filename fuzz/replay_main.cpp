@@ -1,6 +1,6 @@
 // A fuzz target without libFuzzer: runs each file named on the command line through it once.
-// Built this way in the ordinary and sanitizer builds, so CTest replays the seeds and the kept
-// findings of every target with the compiler of the rest of the program.
+// Built this way in the ordinary and sanitizer builds, so CTest replays the starting inputs and
+// the kept crashes of every target with the compiler of the rest of the program.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>

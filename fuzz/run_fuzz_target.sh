@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs one libFuzzer target for $FUZZ_SECONDS seconds (10 when unset). Its corpus starts as a
-# copy of the seeds and keeps what the fuzzer learns from run to run; an input that breaks the
-# target is left in the findings folder and the run fails.
-# Arguments: the fuzz program, its work folder, a dictionary ('' for none), the seeds as a
-# pattern of file names.
+# copy of the starting inputs and keeps what the fuzzer learns from run to run; an input that
+# breaks the target is left in the folder findings/ and the run fails.
+# Arguments: the fuzz program, its work folder, a dictionary ('' for none), the starting inputs
+# as a pattern of file names.
 set -euo pipefail
 program=$1
 work=$2
