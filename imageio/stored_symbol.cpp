@@ -4,6 +4,7 @@
 
 #include "platform/byte_io.h"
 #include "platform/files.h"
+#include "symbols/element_walk.h"
 
 namespace nv {
 
@@ -25,19 +26,6 @@ StoredSymbolRead Refuse(const char* why, const char* detail) {
     StoredSymbolRead result;
     result.error = std::string(why) + "（" + detail + "）";
     return result;
-}
-
-// The elements of the base data must lie inside it, one after another.
-bool ElementsFit(const StateData& data, int elementCount) {
-    size_t offset = 0;
-    for (int i = 0; i < elementCount; ++i) {
-        std::optional<ElementHeader> header = ElementHeaderAt(data, offset);
-        if (!header || header->elementSize < int32_t(kElementHeaderSize) ||
-            size_t(header->elementSize) > data.size() - offset)
-            return false;
-        offset += size_t(header->elementSize);
-    }
-    return true;
 }
 
 }  // namespace
@@ -90,7 +78,8 @@ StoredSymbolRead ReadStoredSymbol(std::span<const uint8_t> bytes, uint64_t offse
     if (!in.Has(dataSize)) return Refuse(kTruncated, "データ");
     std::span<const uint8_t> base = in.Bytes(dataSize);
     record.states[1].data.assign(base.begin(), base.end());
-    if (record.elementCount < 1 || !ElementsFit(record.states[1].data, record.elementCount))
+    if (record.elementCount < 1 ||
+        !WalkElements(record.states[1].data, record.dataSize, record.elementCount))
         return Refuse(kDamaged, "要素");
     record.states[0].data = record.states[1].data;
 

@@ -1,7 +1,7 @@
 #include "palettes/symbol_popup_menu.h"
 
-#include "compose/element_layout.h"
 #include "palettes/popup_items.h"
+#include "symbols/element_walk.h"
 
 namespace nv {
 
