@@ -21,6 +21,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/window_system.h"
+#include "symbols/saved_file_names.h"
 #include "symbols/record_building.h"
 #include "symbols/symbol_record.h"
 #include "symbols/text_render.h"
@@ -74,6 +75,7 @@ struct SymbolRegistry {
     std::string currentTag;  // set by SetKindName, used by MakeSymbolName
     Colour defaultTextColor = 0x000000;
     Colour defaultBackColor = 0xFFFFFF;
+    SavedFileNames savedFileNames;
 
     // The slot of `index`, growing the table when needed; std::out_of_range outside
     // 0..kMaxSymbolIndex.
