@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "app/element_details_window.h"
 #include "app/menu_bar.h"
+#include "app/properties_page.h"
 #include "app/status_bar.h"
 #include "app/symbol_gestures.h"
 #include "app/text_page.h"
@@ -31,7 +33,10 @@ void OverPanel(App& app) {
         p.y > page.pageTop + page.pageHeight) {
         return;
     }
-    if (page.pageKind == page::kProperties) return;  // its links come with the properties page
+    if (page.pageKind == page::kProperties) {
+        PropertiesPagePointer(app);
+        return;
+    }
     if (page.pageKind >= page::kFirstPalette && page.pageKind <= page::kLastPalette) return;
     if (ws.LeftButtonDown()) DragScroll(app);
 }
@@ -68,6 +73,8 @@ void HoverDispatch(App& app) {
         }
     } else if (window == fixed.panel) {
         OverPanel(app);
+    } else if (ElementDetailsPointer(app, window)) {
+        // the element details window: its table scrolls by dragging
     } else if (graph::GraphPicturePointer(app.graph, ws, window)) {
         // the help tabs and the help area of the graph information window
     } else {

@@ -1,5 +1,6 @@
 #include "app/symbol_commands.h"
 
+#include "app/properties_page.h"
 #include "app/value_pages.h"
 #include "imageio/clipboard_copy.h"
 #include "palettes/popup_items.h"
@@ -73,7 +74,7 @@ constexpr SymbolCommand kCommands[] = {
     {kRevertRotation, nullptr},
     {kThinning, nullptr},
     {kPrint, nullptr},
-    {kProperties, nullptr},
+    {kProperties, ShowProperties},
 };
 
 }  // namespace

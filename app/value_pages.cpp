@@ -91,14 +91,7 @@ void ForgetValuePageSymbol(App& app, int symbol) {
         int& remembered = app.valuePages.symbols[size_t(which)];
         if (remembered != symbol) continue;
         remembered = 0;
-        PageState& page = app.page;
-        if (page.pageKind != SpecOf(which).pageKind) continue;
-        ClearPanel(app);
-        page.pageKind = page::kBlank;
-        page.renderedHeight = 0;
-        page.pageTitle.clear();
-        page.pageTitleSuffix.clear();
-        DrawPageTitle(app);
+        if (app.page.pageKind == SpecOf(which).pageKind) BlankPage(app);
     }
 }
 

@@ -101,6 +101,41 @@ constexpr std::string_view kPositionPage[] = {
     "＄＄",
 };
 
+// The properties page's labels, each a block of its own: the page places every one at its own
+// point and size, and writes the symbol's values beside them.
+constexpr std::string_view kPropertiesPage[] = {
+    "＄Ｋ・ウィンドウのサイズ＄",
+    "＄＄",
+    "＄Ｋ・内接枠のサイズ＄",
+    "＄＄",
+    "＄Ｋ・内接枠の位置(左上隅)＄",
+    "＄＄",
+    "＄Ｋ・テキストカラー＄",
+    "＄＄",
+    "＄ＡＲ＄",
+    "＄＄",
+    "＄ＢＧ＄",
+    "＄＄",
+    "＄ＣＢ＄",
+    "＄＄",
+    "＄Ｋ・背景色＄",
+    "＄＄",
+    "＄ＡＲ＄",
+    "＄＄",
+    "＄ＢＧ＄",
+    "＄＄",
+    "＄ＣＢ＄",
+    "＄＄",
+    "＄Ｋ・記号/イメージ＄",
+    "＄＄",
+    "＄Ｋ・ﾌｫﾝﾄｻｲｽﾞ/ﾎﾟｲﾝﾄ＄",
+    "＄＄",
+    "＄Ｋ・合成記号数＄",
+    "＄＄",
+    "＄Ｃ詳細情報＄",
+    "＄＄",
+};
+
 constexpr std::string_view kCartesianHelp[] = {
     "|h◆ 関数が|k ｘ－ｙ座標 |h形式の時の｢数式｣入力例。",
     "",
@@ -197,6 +232,7 @@ std::span<const std::string_view> OperationSummaryPage() { return kOperationSumm
 std::span<const std::string_view> RotationPage() { return kRotationPage; }
 std::span<const std::string_view> LineWidthPage() { return kLineWidthPage; }
 std::span<const std::string_view> PositionPage() { return kPositionPage; }
+std::span<const std::string_view> PropertiesPage() { return kPropertiesPage; }
 std::span<const GraphHelpPage> GraphHelpPages() { return kGraphHelpPages; }
 
 }  // namespace nv
