@@ -49,7 +49,7 @@ void DrawHeader(App& app, WindowId window, const SymbolRecord& record) {
     const Bitmap banner = PaintDetailsBanner(kClientWidth);
     surface.CopyFrom(banner, {0, 0, banner.Width(), banner.Height()}, 0, 0);
     const std::string heading = DetailsHeading(record);
-    const FontSpec headingFont = Face(16, true);
+    const FontSpec headingFont = Face(12, true);
     const Size extent = MeasureText(headingFont, heading);
     DrawText(surface, std::max(0, (kClientWidth - extent.width) / 2), kHeadingTop, headingFont,
              heading, kHeadingInk, kBack, false);

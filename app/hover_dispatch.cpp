@@ -26,7 +26,9 @@ bool ToolWindowActive(const App& app) {
 
 void OverPanel(App& app) {
     WindowSystem& ws = *app.ws;
-    if (ws.LeftButtonDown() || ws.RightButtonDown()) ws.Activate(app.windows.main);
+    // Read once: a tap shorter than a pass is answered down only to the first question.
+    const bool leftDown = ws.LeftButtonDown();
+    if (leftDown || ws.RightButtonDown()) ws.Activate(app.windows.main);
     const PageState& page = app.page;
     const Point p = ws.ToClient(app.windows.panel, ws.CursorPos());
     if (p.x < page.pageLeft || p.x > page.pageLeft + page.pageWidth || p.y < page.pageTop ||
@@ -34,11 +36,11 @@ void OverPanel(App& app) {
         return;
     }
     if (page.pageKind == page::kProperties) {
-        PropertiesPagePointer(app);
+        PropertiesPagePointer(app, leftDown);
         return;
     }
     if (page.pageKind >= page::kFirstPalette && page.pageKind <= page::kLastPalette) return;
-    if (ws.LeftButtonDown()) DragScroll(app);
+    if (leftDown) DragScroll(app);
 }
 
 void OverSymbol(App& app, WindowId window) {

@@ -35,9 +35,9 @@ void ShowProperties(App& app, int symbol) {
     DrawProperties(app);
 }
 
-void PropertiesPagePointer(App& app) {
+void PropertiesPagePointer(App& app, bool leftDown) {
     WindowSystem& ws = *app.ws;
-    if (!ws.LeftButtonDown()) return;
+    if (!leftDown) return;
     const PageState& page = app.page;
     const Point p = ws.ToClient(app.windows.panel, ws.CursorPos());
     const Point onPage{p.x - page.pageLeft, p.y - page.pageTop + page.pageScroll};

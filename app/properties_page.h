@@ -8,9 +8,9 @@ namespace nv {
 
 // The popup item プロパティ: the panel shows `symbol`'s properties.
 void ShowProperties(App& app, int symbol);
-// The pointer over the page while it is shown: a click on 詳細情報 opens the element details,
-// a press elsewhere drags the page.
-void PropertiesPagePointer(App& app);
+// The pointer over the page while it is shown, `leftDown` as the pass read the left button: a
+// click on 詳細情報 opens the element details, a press elsewhere drags the page.
+void PropertiesPagePointer(App& app, bool leftDown);
 // Once a pass: the page follows its symbol, drawn again when what it shows has changed
 // (a stretch, a colour, a rotation).
 void FollowPropertiesSymbol(App& app);
