@@ -22,13 +22,10 @@ enum Block {
     kFrameSizeLabel,
     kFramePositionLabel,
     kTextColourLabel,
-    kTextRed,
-    kTextGreen,
-    kTextBlue,
+    kRed,
+    kGreen,
+    kBlue,
     kBackColourLabel,
-    kBackRed,
-    kBackGreen,
-    kBackBlue,
     kKindLabel,
     kFontSizeLabel,
     kElementCountLabel,
@@ -128,11 +125,11 @@ class PageWriter {
         NextItem();
     }
     // A colour's label and its R, G and B on the line below, each letter in its own colour.
-    void Colour3(Block label, Block red, const std::array<std::string, 3>& components) {
+    void Colour3(Block label, const std::array<std::string, 3>& components) {
         Label(label, kLabelX, kLabelPoints);
         NextLine();
         for (size_t i = 0; i < components.size(); ++i) {
-            const Rect letter = Label(Block(red + int(i)), kComponentX[i], kValuePoints);
+            const Rect letter = Label(Block(kRed + int(i)), kComponentX[i], kValuePoints);
             Text(components[i], letter.Right(), kValuePoints);
         }
         NextItem();
@@ -175,8 +172,8 @@ PropertiesDrawing DrawPropertiesPage(Bitmap& page, const PropertiesValues& value
     writer.Item(kWindowSizeLabel, kLabelPoints, values.windowSize, kValueX, kValuePoints);
     writer.Item(kFrameSizeLabel, kLabelPoints, values.frameSize, kValueX, kValuePoints);
     writer.Item(kFramePositionLabel, kLabelPoints, values.framePosition, kValueX, kValuePoints);
-    writer.Colour3(kTextColourLabel, kTextRed, values.textColour);
-    writer.Colour3(kBackColourLabel, kBackRed, values.backColour);
+    writer.Colour3(kTextColourLabel, values.textColour);
+    writer.Colour3(kBackColourLabel, values.backColour);
     writer.Item(kKindLabel, kLabelPoints, values.kindName, kIndentedValueX, kKindPoints);
     PropertiesDrawing drawing;
     if (values.fontSize) {

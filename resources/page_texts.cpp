@@ -102,7 +102,8 @@ constexpr std::string_view kPositionPage[] = {
 };
 
 // The properties page's labels, each a block of its own: the page places every one at its own
-// point and size, and writes the symbol's values beside them.
+// point and size, and writes the symbol's values beside them. The letters R, G and B serve
+// both colours.
 constexpr std::string_view kPropertiesPage[] = {
     "＄Ｋ・ウィンドウのサイズ＄",
     "＄＄",
@@ -119,12 +120,6 @@ constexpr std::string_view kPropertiesPage[] = {
     "＄ＣＢ＄",
     "＄＄",
     "＄Ｋ・背景色＄",
-    "＄＄",
-    "＄ＡＲ＄",
-    "＄＄",
-    "＄ＢＧ＄",
-    "＄＄",
-    "＄ＣＢ＄",
     "＄＄",
     "＄Ｋ・記号/イメージ＄",
     "＄＄",
