@@ -1,6 +1,6 @@
 #include "app/apply_value_box.h"
 
-#include "app/leading_number.h"
+#include "platform/leading_number.h"
 #include "app/status_bar.h"
 #include "compose/move_symbol.h"
 #include "palettes/symbol_flag_commands.h"

@@ -1,5 +1,6 @@
 #include "app/symbol_commands.h"
 
+#include "app/correct_elements.h"
 #include "app/value_pages.h"
 #include "imageio/clipboard_copy.h"
 #include "palettes/popup_items.h"
@@ -40,6 +41,11 @@ void OpenGraphWindow(App& app, int symbol) {
     graph::OpenGraphWindow(app.graph, app.symbols, symbol);
 }
 
+void CorrectPositions(App& app, int symbol) {
+    CorrectElements(app, symbol, CorrectionKind::Positions);
+}
+void CorrectSizes(App& app, int symbol) { CorrectElements(app, symbol, CorrectionKind::Sizes); }
+
 void RotationPage(App& app, int symbol) { OpenValuePage(app, ValuePage::Rotation, symbol); }
 void LineWidthPage(App& app, int symbol) { OpenValuePage(app, ValuePage::LineWidth, symbol); }
 void PositionPage(App& app, int symbol) { OpenValuePage(app, ValuePage::Position, symbol); }
@@ -58,8 +64,8 @@ constexpr SymbolCommand kCommands[] = {
     {kBackColour, nullptr},
     {kFont, nullptr},
     {kCorrectionHeading, nullptr},
-    {kCorrectPositions, nullptr},
-    {kCorrectSizes, nullptr},
+    {kCorrectPositions, CorrectPositions},
+    {kCorrectSizes, CorrectSizes},
     {kPlaceAt, PositionPage},
     {kRegisterInLibrary, nullptr},
     {kOpenGraphWindow, OpenGraphWindow},

@@ -1,4 +1,4 @@
-#include "app/leading_number.h"
+#include "platform/leading_number.h"
 
 #include <cctype>
 #include <charconv>
