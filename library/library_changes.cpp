@@ -40,15 +40,18 @@ LockedLibrary OpenForChange(const LibraryFiles& files) {
         open.refusal = kLibraryIndexDamaged;
         return open;
     }
+    // An entry that does not fit its files may own bytes nobody can place: cutting or appending
+    // could lose them, so such a library is only read until it is mended.
+    for (const bool usable : view.usable) {
+        if (!usable) {
+            open.refusal = kLibraryIndexDamaged;
+            return open;
+        }
+    }
     uint64_t dataEnd = 0, imageEnd = 0;
     for (const LibraryIndexEntry& e : view.index.entries) {
         dataEnd = std::max(dataEnd, uint64_t(std::max(e.libraryEnd, 0)));
         imageEnd = std::max(imageEnd, uint64_t(std::max(e.imageEnd, 0)));
-    }
-    // Appending after an entry that claims more than its file holds would overlap it.
-    if (dataEnd > view.dataSize || imageEnd > view.imageSize) {
-        open.refusal = kLibraryIndexDamaged;
-        return open;
     }
     bool cut = true;
     if (view.dataSize > dataEnd) cut = TruncateFile(files.data, dataEnd);
@@ -148,7 +151,6 @@ LibraryChangeResult DeleteLibraryEntry(const LibraryFiles& files, int entry) {
     const int count = Count(view);
     if (open.refusal) return Refused(open.refusal, count);
     if (entry < 0 || entry >= count) return Refused(kLibraryNoSuchEntry, count);
-    if (!view.usable[size_t(entry)]) return Refused(kLibraryIndexDamaged, count);
 
     const LibraryIndexEntry gone = view.index.entries[size_t(entry)];
     std::vector<LibraryIndexEntry> entries;
