@@ -1,5 +1,6 @@
 #include "app/symbol_commands.h"
 
+#include "app/library_commands.h"
 #include "app/value_pages.h"
 #include "imageio/clipboard_copy.h"
 #include "palettes/popup_items.h"
@@ -40,6 +41,8 @@ void OpenGraphWindow(App& app, int symbol) {
     graph::OpenGraphWindow(app.graph, app.symbols, symbol);
 }
 
+void RegisterInUserLibrary(App& app, int symbol) { RegisterInLibrary(app, symbol); }
+
 void RotationPage(App& app, int symbol) { OpenValuePage(app, ValuePage::Rotation, symbol); }
 void LineWidthPage(App& app, int symbol) { OpenValuePage(app, ValuePage::LineWidth, symbol); }
 void PositionPage(App& app, int symbol) { OpenValuePage(app, ValuePage::Position, symbol); }
@@ -61,7 +64,7 @@ constexpr SymbolCommand kCommands[] = {
     {kCorrectPositions, nullptr},
     {kCorrectSizes, nullptr},
     {kPlaceAt, PositionPage},
-    {kRegisterInLibrary, nullptr},
+    {kRegisterInLibrary, RegisterInUserLibrary},
     {kOpenGraphWindow, OpenGraphWindow},
     {kKeepAspect, KeepAspect},
     {kAnySize, AnySize},
