@@ -14,6 +14,7 @@
 #include "cli/command_io.h"
 #include "cli/eval_command.h"
 #include "cli/info_command.h"
+#include "cli/library_command.h"
 #include "cli/plot_command.h"
 #include "cli/text_command.h"
 #include "platform/window_system.h"
@@ -30,6 +31,7 @@ constexpr std::string_view kHelp =
     "  plot FORMULA -o FILE [...]  数式のグラフを画像と記号ファイル（.sym）に保存\n"
     "  eval EXPRESSION [x=V ...]   式の値を計算して表示\n"
     "  info FILE                   記号ファイル（.sym）の中身を表示\n"
+    "  library list|check|add|delete  ユーザーズ記号ライブラリを扱う\n"
     "  notavista COMMAND --help で各コマンドの説明を表示します。\n"
     "終了コード: 0 成功、1 処理の失敗（数式の誤り、ファイル）、2 引数の誤り\n";
 
@@ -39,11 +41,12 @@ struct Command {
     bool needsRuntime;  // fonts, image codecs and windows come from the headless runtime
 };
 
-constexpr std::array<Command, 4> kCommands = {{
+constexpr std::array<Command, 5> kCommands = {{
     {"text", RunTextCommand, true},
     {"plot", RunPlotCommand, true},
     {"eval", RunEvalCommand, false},
     {"info", RunInfoCommand, false},
+    {"library", RunLibraryCommand, true},
 }};
 
 }  // namespace
