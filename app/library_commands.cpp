@@ -5,21 +5,11 @@
 #include "app/menu_bar.h"
 #include "library/library_changes.h"
 #include "library/library_files.h"
+#include "platform/busy_pointer.h"
 
 namespace nv {
 
 namespace {
-
-class BusyPointer {
-  public:
-    explicit BusyPointer(WindowSystem& ws) : ws_(ws) { ws_.SetBusy(true); }
-    ~BusyPointer() { ws_.SetBusy(false); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-
-  private:
-    WindowSystem& ws_;
-};
 
 // The menu bar shows whether the user's library holds anything.
 void NoteUserLibraryCount(App& app, int count) {

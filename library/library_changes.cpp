@@ -92,27 +92,19 @@ std::optional<int32_t> Shifted(int32_t start, int32_t end, int32_t cutStart, int
     return std::nullopt;
 }
 
-}  // namespace
-
-SymbolRecord WithLibraryMirrors(SymbolRecord record) {
-    const SymbolState& base = record.states[1];
-    record.libraryFlag0 = base.windowSizeOnly;
-    record.libraryBytes[0] = base.flag9;
-    record.libraryBytes[1] = base.stretchMode;
-    record.libraryBytes[3] = base.lineWidth;
-    record.libraryBytes[4] = base.antialias;
-    record.imageField = base.flag13;
-    return record;
-}
-
-LibraryChangeResult RegisterSymbol(const LibraryFiles& files, const SymbolRecord& record,
-                                   const Bitmap& bitmap) {
+// Runs `body` on the library as OpenForChange finds it, under the lock; a refusal stops it.
+template <class Body>
+LibraryChangeResult UnderLock(const LibraryFiles& files, Body body) {
     LibraryLock lock(files);
     if (!lock.Held()) return Refused(kLibraryWriteFailed, 0);
     const LockedLibrary open = OpenForChange(files);
-    const LibraryView& view = open.view;
-    const int count = Count(view);
+    const int count = Count(open.view);
     if (open.refusal) return Refused(open.refusal, count);
+    return body(open.view, count);
+}
+
+LibraryChangeResult Register(const LibraryFiles& files, const LibraryView& view, int count,
+                             const SymbolRecord& record, const Bitmap& bitmap) {
     if (count >= kMaxLibraryEntries || bitmap.Empty()) return Refused(kLibraryFull, count);
 
     const std::vector<uint8_t> stored = EncodeStoredSymbol(WithLibraryMirrors(record));
@@ -143,13 +135,9 @@ LibraryChangeResult RegisterSymbol(const LibraryFiles& files, const SymbolRecord
     return {true, {}, count + 1};
 }
 
-LibraryChangeResult DeleteLibraryEntry(const LibraryFiles& files, int entry) {
-    LibraryLock lock(files);
-    if (!lock.Held()) return Refused(kLibraryWriteFailed, 0);
-    const LockedLibrary open = OpenForChange(files);
-    const LibraryView& view = open.view;
-    const int count = Count(view);
-    if (open.refusal) return Refused(open.refusal, count);
+
+LibraryChangeResult Delete(const LibraryFiles& files, const LibraryView& view, int count,
+                           int entry) {
     if (entry < 0 || entry >= count) return Refused(kLibraryNoSuchEntry, count);
 
     const LibraryIndexEntry gone = view.index.entries[size_t(entry)];
@@ -183,6 +171,32 @@ LibraryChangeResult DeleteLibraryEntry(const LibraryFiles& files, int entry) {
     }
     if (!CommitLibraryChange(files, change)) return Refused(kLibraryWriteFailed, count);
     return {true, {}, count - 1};
+}
+
+}  // namespace
+
+SymbolRecord WithLibraryMirrors(SymbolRecord record) {
+    const SymbolState& base = record.states[1];
+    record.libraryFlag0 = base.windowSizeOnly;
+    record.libraryBytes[0] = base.flag9;
+    record.libraryBytes[1] = base.stretchMode;
+    record.libraryBytes[3] = base.lineWidth;
+    record.libraryBytes[4] = base.antialias;
+    record.imageField = base.flag13;
+    return record;
+}
+
+LibraryChangeResult RegisterSymbol(const LibraryFiles& files, const SymbolRecord& record,
+                                   const Bitmap& bitmap) {
+    return UnderLock(files, [&](const LibraryView& view, int count) {
+        return Register(files, view, count, record, bitmap);
+    });
+}
+
+LibraryChangeResult DeleteLibraryEntry(const LibraryFiles& files, int entry) {
+    return UnderLock(files, [&](const LibraryView& view, int count) {
+        return Delete(files, view, count, entry);
+    });
 }
 
 }  // namespace nv
