@@ -1,6 +1,7 @@
 #include "app/symbol_commands.h"
 
 #include "app/correct_elements.h"
+#include "app/library_commands.h"
 #include "app/value_pages.h"
 #include "imageio/clipboard_copy.h"
 #include "palettes/popup_items.h"
@@ -45,6 +46,7 @@ void CorrectPositions(App& app, int symbol) {
     CorrectElements(app, symbol, CorrectionKind::Positions);
 }
 void CorrectSizes(App& app, int symbol) { CorrectElements(app, symbol, CorrectionKind::Sizes); }
+void RegisterInUserLibrary(App& app, int symbol) { RegisterInLibrary(app, symbol); }
 
 void RotationPage(App& app, int symbol) { OpenValuePage(app, ValuePage::Rotation, symbol); }
 void LineWidthPage(App& app, int symbol) { OpenValuePage(app, ValuePage::LineWidth, symbol); }
@@ -67,7 +69,7 @@ constexpr SymbolCommand kCommands[] = {
     {kCorrectPositions, CorrectPositions},
     {kCorrectSizes, CorrectSizes},
     {kPlaceAt, PositionPage},
-    {kRegisterInLibrary, nullptr},
+    {kRegisterInLibrary, RegisterInUserLibrary},
     {kOpenGraphWindow, OpenGraphWindow},
     {kKeepAspect, KeepAspect},
     {kAnySize, AnySize},

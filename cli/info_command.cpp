@@ -19,25 +19,12 @@ constexpr std::string_view kHelp =
 
 constexpr std::string_view kDamaged = "記号データが壊れています。";
 
-// Texts come from the file: a control character in them must not break the listing's lines.
-std::string Shown(std::string_view text) {
-    std::string shown(text);
-    for (char& c : shown)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-    return shown;
-}
-
 // The shortest text that reads back as the same single-precision value: a bound typed as 6.3
 // is listed as 6.3.
 std::string Number(float value) {
     char text[32];
     const auto result = std::to_chars(text, text + sizeof text, value);
     return std::string(text, result.ptr);
-}
-
-std::string KindText(int kind) {
-    const std::string_view name = KindName(kind);
-    return std::to_string(kind) + " " + (name.empty() ? "(不明)" : std::string(name));
 }
 
 std::string LineWidthText(uint8_t width) {

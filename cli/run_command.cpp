@@ -15,6 +15,7 @@
 #include "cli/eval_command.h"
 #include "cli/glyph_command.h"
 #include "cli/info_command.h"
+#include "cli/library_command.h"
 #include "cli/plot_command.h"
 #include "cli/text_command.h"
 #include "platform/window_system.h"
@@ -32,6 +33,7 @@ constexpr std::string_view kHelp =
     "  glyph N -o FILE [...]       線で描く図形を画像と記号ファイル（.sym）に保存\n"
     "  eval EXPRESSION [x=V ...]   式の値を計算して表示\n"
     "  info FILE                   記号ファイル（.sym）の中身を表示\n"
+    "  library list|check|add|delete  ユーザーズ記号ライブラリを扱う\n"
     "  notavista COMMAND --help で各コマンドの説明を表示します。\n"
     "終了コード: 0 成功、1 処理の失敗（数式の誤り、ファイル）、2 引数の誤り\n";
 
@@ -47,6 +49,7 @@ constexpr std::array<Command, 5> kCommands = {{
     {"glyph", RunGlyphCommand, true},
     {"eval", RunEvalCommand, false},
     {"info", RunInfoCommand, false},
+    {"library", RunLibraryCommand, true},
 }};
 
 }  // namespace
