@@ -43,7 +43,7 @@ struct Command {
     bool needsRuntime;  // fonts, image codecs and windows come from the headless runtime
 };
 
-constexpr std::array<Command, 5> kCommands = {{
+constexpr std::array<Command, 6> kCommands = {{
     {"text", RunTextCommand, true},
     {"plot", RunPlotCommand, true},
     {"glyph", RunGlyphCommand, true},
