@@ -21,6 +21,16 @@ class CorrectElementsScenario : public ComposeScenario {
         Place(composite, {400, 300});
         return composite;
     }
+    // A 10 x 10 black square and "a" side by side, enclosed; placed at (400, 300).
+    int ComposeSquareAndA() {
+        Bitmap square(30, 30, 0xFFFFFF);  // mostly white: white is the background
+        square.FillRect({10, 10, 10, 10}, 0x000000);
+        MakeImage(square, {300, 200});
+        MakeText("a", {330, 200});
+        const int composite = Enclose({290, 190}, {380, 260});
+        if (composite != 0) Place(composite, {400, 300});
+        return composite;
+    }
     // The element whose text is `text`, or whose kind is `kind`.
     int ElementOf(int symbol, const std::string& text, uint8_t kind = kKindText) {
         const std::vector<ElementSpan> elements = Elements(symbol);
@@ -119,13 +129,8 @@ TEST_F(CorrectElementsScenario, QuitPutsBackThePictureRecordAndPlace) {
 }
 
 TEST_F(CorrectElementsScenario, SizesOutsideTheirLimitsAreRefusedWithTheirMessage) {
-    Bitmap square(30, 30, 0xFFFFFF);  // mostly white: white is the background
-    square.FillRect({10, 10, 10, 10}, 0x000000);
-    MakeImage(square, {300, 200});
-    MakeText("a", {330, 200});
-    const int composite = Enclose({290, 190}, {380, 260});
+    const int composite = ComposeSquareAndA();
     ASSERT_NE(composite, 0);
-    Place(composite, {400, 300});
     const int image = ElementOf(composite, "", kKindImage), text = ElementOf(composite, "a");
     const Rect client = Ws().ClientRect(app->windows.main);
     const std::string wide = "幅は" + std::to_string(client.width) + " 以下でなければなりません。";
@@ -166,13 +171,8 @@ TEST_F(CorrectElementsScenario, SizesOutsideTheirLimitsAreRefusedWithTheirMessag
 }
 
 TEST_F(CorrectElementsScenario, AnAcceptedSizeIsDrawnAndTheTopLeftKept) {
-    Bitmap square(30, 30, 0xFFFFFF);  // mostly white: white is the background
-    square.FillRect({10, 10, 10, 10}, 0x000000);
-    MakeImage(square, {300, 200});
-    MakeText("a", {330, 200});
-    const int composite = Enclose({290, 190}, {380, 260});
+    const int composite = ComposeSquareAndA();
     ASSERT_NE(composite, 0);
-    Place(composite, {400, 300});
     const int image = ElementOf(composite, "", kKindImage);
     const ElementHeader before = HeaderOf(composite, image);
     Correct(composite, "sel0902",
