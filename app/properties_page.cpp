@@ -3,6 +3,7 @@
 #include "app/element_details_window.h"
 #include "app/polling.h"
 #include "app/text_page.h"
+#include "app/value_pages.h"
 
 namespace nv {
 
@@ -62,7 +63,7 @@ void ForgetPropertiesSymbol(App& app, int symbol) {
     if (app.properties.symbol != symbol) return;
     app.properties.symbol = 0;
     app.properties.link = {};
-    if (app.page.pageKind == page::kProperties) BlankPage(app);
+    if (app.page.pageKind == page::kProperties) CloseValuePage(app);
 }
 
 }  // namespace nv

@@ -97,16 +97,6 @@ void ClearPanel(App& app) {
     page.italicLatin = false;
 }
 
-void BlankPage(App& app) {
-    PageState& page = app.page;
-    ClearPanel(app);
-    page.pageKind = page::kBlank;
-    page.renderedHeight = 0;
-    page.pageTitle.clear();
-    page.pageTitleSuffix.clear();
-    DrawPageTitle(app);
-}
-
 void DrawPanelFrame(App& app) {
     const PageState& page = app.page;
     Bitmap& panel = app.ws->Surface(app.windows.panel);

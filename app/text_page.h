@@ -20,8 +20,6 @@ void DrawPageTitle(App& app);
 // Bold up to 21 characters; 16 points (20 for "操作法概略"), less until it fits the band.
 FontSpec PageTitleFont(std::string_view title);
 void ClearPanel(App& app);
-// The page shown belonged to a symbol that is gone: the panel is cleared, without a title.
-void BlankPage(App& app);
 // The sunken frame around the page rectangle and the page and title inside it.
 void DrawPanelFrame(App& app);
 // Left button pressed on a text page: the page follows the pointer until the button is released.
