@@ -55,9 +55,9 @@ void DrawHeader(App& app, WindowId window, const SymbolRecord& record) {
              heading, kHeadingInk, kBack, false);
     const FontSpec columnFont = Face(12, false);
     const DetailsColumns c = kDetailsColumns;
-    for (const auto& [x, text] : {std::pair{c.topLeft, "左上隅座標"},
-                                  std::pair{c.bottomRight, "右下隅座標"},
-                                  std::pair{c.font, "ﾌｫﾝﾄ/ﾋﾞｯﾄﾏｯﾌﾟ"}}) {
+    for (const auto& [x, text] :
+         {std::pair{c.topLeft, "左上隅座標"}, std::pair{c.bottomRight, "右下隅座標"},
+          std::pair{c.font, "ﾌｫﾝﾄ/ﾋﾞｯﾄﾏｯﾌﾟ"}}) {
         DrawText(surface, kDetailsMarginX + x, kColumnHeadingTop, columnFont, text, kInk, kBack,
                  false);
     }
@@ -79,7 +79,8 @@ void ShowTable(App& app) {
 Rect FreshPlace(const App& app, int height) {
     const Rect main = app.ws->ClientRect(app.windows.main);
     const Size screen = app.ws->ScreenSize();
-    const int x = std::clamp(main.x + kOffsetFromMain.x, 0, std::max(0, screen.width - kClientWidth));
+    const int x =
+        std::clamp(main.x + kOffsetFromMain.x, 0, std::max(0, screen.width - kClientWidth));
     const int y = std::clamp(main.y + kOffsetFromMain.y, 0, std::max(0, screen.height - height));
     return {x, y, kClientWidth, height};
 }
@@ -128,8 +129,7 @@ void CloseElementDetails(App& app) {
 bool ElementDetailsPointer(App& app, WindowId window) {
     const WindowId details = app.toolWindows[kPropertiesWindow];
     PropertiesState& properties = app.properties;
-    if (details == kNoWindow || (window != details && window != properties.tableView))
-        return false;
+    if (details == kNoWindow || (window != details && window != properties.tableView)) return false;
     if (window == properties.tableView && app.ws->LeftButtonDown()) {
         DragScrollVertically(app, properties.tableView, properties.tableScroll, ScrollLimit(app),
                              [&app] { ShowTable(app); });

@@ -58,7 +58,8 @@ Bitmap DrawDetailsTable(const ElementDetails& details) {
         const Colour ground = i % 2 ? kStripe : kGround;
         table.FillRect({0, top, kDetailsTableWidth, kDetailsRowHeight}, ground);
         DrawDetailLine(table, top, details.rows[i].made, kMadeInk, ground);
-        DrawDetailLine(table, top + kDetailsLineHeight, details.rows[i].current, kCurrentInk, ground);
+        DrawDetailLine(table, top + kDetailsLineHeight, details.rows[i].current, kCurrentInk,
+                       ground);
         table.DrawLine(0, top + kDetailsRowHeight - 1, kDetailsTableWidth - 1,
                        top + kDetailsRowHeight - 1, kRule);
     }

@@ -24,7 +24,8 @@ DetailLine LineOf(const StateData& data, const ElementSpan* element) {
     if (!element) return line;
     const ElementHeader& h = element->header;
     line.topLeft = CornerText(h.elementX, h.elementY);
-    line.bottomRight = CornerText(h.elementX + h.elementWidth - 1, h.elementY + h.elementHeight - 1);
+    line.bottomRight =
+        CornerText(h.elementX + h.elementWidth - 1, h.elementY + h.elementHeight - 1);
     switch (h.elementKind) {
         case kKindText:
             line.name = "テキスト";
@@ -85,8 +86,8 @@ ElementDetails ElementDetailsOf(const SymbolRecord& record) {
 }
 
 std::string DetailsWindowTitle(const SymbolRecord& record) {
-    return "詳細情報 - 合成記号数=" + std::to_string(record.elementCount) +
-           "  上段：作成時の値" + "  下段：現在の値";
+    return "詳細情報 - 合成記号数=" + std::to_string(record.elementCount) + "  上段：作成時の値" +
+           "  下段：現在の値";
 }
 
 std::string DetailsHeading(const SymbolRecord& record) { return record.symbolName + "の詳細情報"; }

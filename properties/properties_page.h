@@ -17,9 +17,9 @@ inline constexpr Colour kPropertiesLinkColour = 0xFF0000;  // blue
 
 // The texts the page writes beside its labels.
 struct PropertiesValues {
-    std::string windowSize;     // " 40 x 30 ﾋﾟｸｾﾙ"
-    std::string frameSize;      // the base state's picture
-    std::string framePosition;  // " ( 2 , 2 )": where the picture stands in the window
+    std::string windowSize;                 // " 40 x 30 ﾋﾟｸｾﾙ"
+    std::string frameSize;                  // the base state's picture
+    std::string framePosition;              // " ( 2 , 2 )": where the picture stands in the window
     std::array<std::string, 3> textColour;  // "= 86", "= 52", "= 18" after R, G, B
     std::array<std::string, 3> backColour;
     std::string kindName;

@@ -49,7 +49,8 @@ class PropertiesScenario : public ComposeScenario {
 
     // `count` texts in a row at height `row`, enclosed into one composite.
     int Composite(int count, int row = 300) {
-        for (int i = 0; i < count; ++i) MakeText(std::string(1, char('a' + i)), {260 + 30 * i, row});
+        for (int i = 0; i < count; ++i)
+            MakeText(std::string(1, char('a' + i)), {260 + 30 * i, row});
         const int composite = Enclose({250, row - 10}, {270 + 30 * count, row + 45});
         EXPECT_NE(composite, 0);
         Place(composite, {600, 450});
@@ -70,13 +71,16 @@ class PropertiesScenario : public ComposeScenario {
             for (int x = r.x; x < r.Right(); ++x) seen.insert(Page().Pixel(x, y));
         return seen;
     }
-    std::set<Colour> PageColumn(int x, int width) { return ColoursIn({x, 0, width, app->page.renderedHeight}); }
+    std::set<Colour> PageColumn(int x, int width) {
+        return ColoursIn({x, 0, width, app->page.renderedHeight});
+    }
 
     // Everything the record holds, to show that nothing changed.
     std::vector<uint8_t> Bytes(int symbol) {
         const SymbolRecord& r = RecordOf(symbol);
         std::vector<uint8_t> bytes = SymbolRecordBytes(r);
-        for (const SymbolState& s : r.states) bytes.insert(bytes.end(), s.data.begin(), s.data.end());
+        for (const SymbolState& s : r.states)
+            bytes.insert(bytes.end(), s.data.begin(), s.data.end());
         return bytes;
     }
 };
@@ -183,7 +187,8 @@ TEST_F(PropertiesScenario, DeletingThePagesSymbolClearsThePageAndItsLink) {
     EXPECT_EQ(app->page.pageKind, page::kBlank);
     EXPECT_EQ(Title(), "");
     EXPECT_EQ(app->properties.symbol, 0);
-    EXPECT_EQ(ColoursIn({0, 0, kPageBitmapWidth, kPageBitmapHeight}), std::set<Colour>{kPanelColour});
+    EXPECT_EQ(ColoursIn({0, 0, kPageBitmapWidth, kPageBitmapHeight}),
+              std::set<Colour>{kPanelColour});
     // Where the link stood a click opens nothing.
     ASSERT_TRUE(RunAndLeave(Click(OnPage(80, 280))));
     EXPECT_EQ(Details(), kNoWindow);
@@ -195,7 +200,8 @@ TEST_F(PropertiesScenario, ThePageFollowsAStretchOfItsSymbol) {
     const PropertiesValues before = Shown();
     const Bitmap pageBefore = Page();
     const SymbolState& base = RecordOf(x).states[1];
-    ASSERT_TRUE(RebuildAtScale(app->symbols, x, {base.bitmapWidth * 2, base.bitmapHeight * 2}).rebuilt);
+    ASSERT_TRUE(
+        RebuildAtScale(app->symbols, x, {base.bitmapWidth * 2, base.bitmapHeight * 2}).rebuilt);
     ASSERT_TRUE(RunAndLeave({}));
     EXPECT_NE(Shown().frameSize, before.frameSize);
     EXPECT_NE(Shown().fontSize, before.fontSize);
@@ -208,8 +214,9 @@ TEST_F(PropertiesScenario, AfterAStretchThatRefitsTheFontsTheTwoLinesOfARowDiffe
     const ElementDetails made = ElementDetailsOf(RecordOf(composite));
     for (const DetailRow& row : made.rows) EXPECT_EQ(row.made, row.current);
     const SymbolState& base = RecordOf(composite).states[1];
-    ASSERT_TRUE(RebuildAtScale(app->symbols, composite, {base.bitmapWidth * 2, base.bitmapHeight * 2})
-                    .rebuilt);
+    ASSERT_TRUE(
+        RebuildAtScale(app->symbols, composite, {base.bitmapWidth * 2, base.bitmapHeight * 2})
+            .rebuilt);
     const ElementDetails stretched = ElementDetailsOf(RecordOf(composite));
     ASSERT_EQ(stretched.rows.size(), 2u);
     for (size_t i = 0; i < 2; ++i) {

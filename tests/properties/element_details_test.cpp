@@ -1,11 +1,12 @@
 // The element details of a composite: the rows, their order, the two lines of each, and the
 // table's height; records as files could hold them, damaged ones included.
+#include "properties/element_details.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "properties/details_table.h"
-#include "properties/element_details.h"
 #include "tests/properties/record_fixture.h"
 
 namespace nv {
@@ -16,7 +17,8 @@ using test::RecordOf;
 
 std::vector<std::string> Names(const ElementDetails& details, bool current = true) {
     std::vector<std::string> names;
-    for (const DetailRow& row : details.rows) names.push_back((current ? row.current : row.made).name);
+    for (const DetailRow& row : details.rows)
+        names.push_back((current ? row.current : row.made).name);
     return names;
 }
 
@@ -31,14 +33,14 @@ TEST(ElementDetails, RowsFollowTheLeftThenTheTopThenTheDataOrder) {
          {{.x = 40, .text = "a"}, {.x = 0, .text = "b"}, {.x = 20, .text = "c"}},
          {"b", "c", "a"}},
         {"equal x: by y",
-         {{.x = 5, .y = 30, .text = "a"}, {.x = 5, .y = -4, .text = "b"}, {.x = 5, .y = 9, .text = "c"}},
+         {{.x = 5, .y = 30, .text = "a"},
+          {.x = 5, .y = -4, .text = "b"},
+          {.x = 5, .y = 9, .text = "c"}},
          {"b", "c", "a"}},
         {"equal places keep their data order",
          {{.x = 5, .y = 5, .text = "a"}, {.x = 5, .y = 5, .text = "b"}, {.x = 1, .text = "c"}},
          {"c", "a", "b"}},
-        {"negative places come first",
-         {{.x = 3, .text = "a"}, {.x = -7, .text = "b"}},
-         {"b", "a"}},
+        {"negative places come first", {{.x = 3, .text = "a"}, {.x = -7, .text = "b"}}, {"b", "a"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -48,10 +50,10 @@ TEST(ElementDetails, RowsFollowTheLeftThenTheTopThenTheDataOrder) {
 
 TEST(ElementDetails, TheOrderIsTheCurrentPlacesAndEachLineComesFromItsOwnBlock) {
     // Made at x 0 and 30; now the first stands right of the second.
-    const SymbolRecord record = RecordOf(
-        {{.x = 0, .text = "p", .fontSize = 22}, {.x = 30, .text = "q", .fontSize = 22}},
-        {{.x = 60, .width = 20, .height = 24, .text = "p", .fontSize = 44},
-         {.x = 10, .text = "q", .fontSize = 22}});
+    const SymbolRecord record =
+        RecordOf({{.x = 0, .text = "p", .fontSize = 22}, {.x = 30, .text = "q", .fontSize = 22}},
+                 {{.x = 60, .width = 20, .height = 24, .text = "p", .fontSize = 44},
+                  {.x = 10, .text = "q", .fontSize = 22}});
     const ElementDetails details = ElementDetailsOf(record);
     ASSERT_EQ(details.rows.size(), 2u);
     EXPECT_EQ(details.rows[0].current.name, "q");
@@ -76,9 +78,8 @@ TEST(ElementDetails, PicturesAndGraphsNameTheirKindAndHaveNoFont) {
 TEST(ElementDetails, BlocksOfDifferentElementsAreEachWalkedByTheirOwnHeaders) {
     // The made block holds a picture of 24 bytes where the shown one holds a text of 93: read
     // with the other block's sizes, the second element would be looked for in the wrong place.
-    const SymbolRecord record =
-        RecordOf({{.kind = kKindImage, .x = 0}, {.x = 50, .text = "b"}},
-                 {{.x = 0, .text = "a"}, {.x = 50, .text = "b"}});
+    const SymbolRecord record = RecordOf({{.kind = kKindImage, .x = 0}, {.x = 50, .text = "b"}},
+                                         {{.x = 0, .text = "a"}, {.x = 50, .text = "b"}});
     const ElementDetails details = ElementDetailsOf(record);
     ASSERT_EQ(details.rows.size(), 2u);
     EXPECT_EQ(details.rows[0].made.name, "イメージ");
@@ -165,8 +166,8 @@ TEST(DetailsTable, IsThirtyTwoPixelsARowInWholeSevens) {
         int elements;
         int height;
     };
-    for (const Case c : {Case{1, 224}, Case{2, 224}, Case{7, 224}, Case{8, 448}, Case{14, 448},
-                         Case{15, 672}}) {
+    for (const Case c :
+         {Case{1, 224}, Case{2, 224}, Case{7, 224}, Case{8, 448}, Case{14, 448}, Case{15, 672}}) {
         SCOPED_TRACE(c.elements);
         std::vector<ElementAt> elements(size_t(c.elements));
         const ElementDetails details = ElementDetailsOf(RecordOf(elements));

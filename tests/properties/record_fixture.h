@@ -53,8 +53,7 @@ inline SymbolRecord RecordOf(const std::vector<ElementAt>& made,
     record.elementCount = int16_t(std::max(made.size(), shown.size()));
     record.states[0].data = Block(made);
     record.states[1].data = Block(shown);
-    record.dataSize =
-        int32_t(std::max(record.states[0].data.size(), record.states[1].data.size()));
+    record.dataSize = int32_t(std::max(record.states[0].data.size(), record.states[1].data.size()));
     return record;
 }
 
