@@ -99,8 +99,7 @@ void Pass(App& app) {
     }
     app.ws->PumpEvents(loop.idleWaitMs);
     const Point cursor = app.ws->CursorPos();
-    const bool busy = loop.eventRaised || cursor != loop.lastCursor || app.ws->LeftButtonDown() ||
-                      app.ws->RightButtonDown();
+    const bool busy = loop.eventRaised || cursor != loop.lastCursor || app.ws->MouseButtonsBusy();
     loop.lastCursor = cursor;
     loop.idleWaitMs =
         busy ? kActiveWaitMs : std::min(loop.idleWaitMs + kActiveWaitMs, kLongestWaitMs);

@@ -271,6 +271,10 @@ class WindowSystem {
     Point CursorPos() const;  // screen coordinates
     bool LeftButtonDown() const;
     bool RightButtonDown() const;
+    // Whether a mouse button is down or a press is waiting to be read, without taking that
+    // press: asking LeftButtonDown() answers a latched tap once, and a pass that only wants to
+    // know whether to poll quickly must leave the tap to the pointer handling.
+    bool MouseButtonsBusy() const;
     bool KeyDown(int virtualKey) const;
     WindowId WindowAt(Point screen) const;  // the innermost window or control of ours
     WindowId FocusWindow() const;

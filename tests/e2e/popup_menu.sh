@@ -83,6 +83,15 @@ retry xdotool key Escape
 if wait_until 1 test -e "$work_bitmap"; then seen=written; else seen=absent; fi
 check "Esc writes no work bitmap" "absent" "$seen"
 
+# A quick tap, down and up between two polls of the program, still opens the menu.
+before=$(popups_shown)
+retry xdotool mousemove $((X + 626)) $((Y + 490))
+sleep 0.2
+retry xdotool click 3
+if wait_until 5 more_popups_than "$before"; then seen=shown; else seen=none; fi
+check "a quick right tap opens the menu" "shown" "$seen"
+retry xdotool key Escape
+
 # The third item copies: the text goes to the X clipboard, with the picture after it.
 open_menu 626 490 || check "menu shown on a right click" "shown" "none"
 retry xdotool key Down Down Down Return
