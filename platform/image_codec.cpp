@@ -36,23 +36,23 @@ std::vector<uint8_t> EncodeJpeg(const Bitmap& picture, int quality) {
     return EncodeWithQt(picture, "jpeg", std::clamp(quality, 0, 100));
 }
 
-bool SaveImageFile(const Bitmap& picture, const std::string& path, ImageFormat format,
-                   int jpegQuality) {
-    std::vector<uint8_t> bytes;
+std::vector<uint8_t> EncodeImage(const Bitmap& picture, ImageFormat format, int jpegQuality) {
     switch (format) {
         case ImageFormat::Bmp:
-            bytes = EncodeBmp(picture);
-            break;
+            return EncodeBmp(picture);
         case ImageFormat::Jpeg:
-            bytes = EncodeJpeg(picture, jpegQuality);
-            break;
+            return EncodeJpeg(picture, jpegQuality);
         case ImageFormat::Png:
-            bytes = EncodePng(picture);
-            break;
+            return EncodePng(picture);
         case ImageFormat::Gif:
-            bytes = EncodeGif(picture);
-            break;
+            return EncodeGif(picture);
     }
+    return {};
+}
+
+bool SaveImageFile(const Bitmap& picture, const std::string& path, ImageFormat format,
+                   int jpegQuality) {
+    const std::vector<uint8_t> bytes = EncodeImage(picture, format, jpegQuality);
     return !bytes.empty() && WriteFileAtomically(path, bytes);
 }
 
