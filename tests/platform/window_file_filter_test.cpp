@@ -16,6 +16,7 @@
 
 #include "platform/file_dialog.h"
 #include "platform/file_filter.h"
+#include "tests/support/test_folder.h"
 
 namespace nv {
 namespace {
@@ -64,13 +65,9 @@ TEST(WindowFileFilter, CommaListsAndStarDotStarListTheFilesMeant) {
 class SaveDialogTest : public testing::Test {
   protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() / "nv_save_dialog_test";
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
         for (const char* name : {"a.Png", "b.png", "c.PNG", "d.bmp", "e.DIB", "f.gif", "notes"})
             std::ofstream(folder_ / name) << "x";
     }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
 
     std::unique_ptr<QFileDialog> Dialog() const {
         return MakeFileDialog(nullptr, true, "名前を付けて保存",
@@ -95,7 +92,8 @@ class SaveDialogTest : public testing::Test {
         return names.join(',').toStdString();
     }
 
-    std::filesystem::path folder_;
+    test::TestFolder files_;
+    std::filesystem::path folder_ = files_.Path();
 };
 
 TEST_F(SaveDialogTest, ListsTheFilesOfEachFilterInAnyCase) {
