@@ -89,9 +89,14 @@ retry xdotool key Down Down Down Return
 wait_until 5 clipboard_is x
 check "クリップボードにコピー puts the symbol's text on the clipboard" "x" \
     "$(retry xclip -selection clipboard -o 2>/dev/null)"
-if clipboard_offers image/png; then seen=offered; else seen=missing; fi
-check "the copy offers the picture as image/png too" "offered" "$seen"
+for type in image/png image/bmp; do
+    if clipboard_offers "$type"; then seen=offered; else seen=missing; fi
+    check "the copy offers the picture as $type too" "offered" "$seen"
+done
 expect_shown "the work bitmap holds the window's picture" "$work_bitmap" 624 488
+# The picture is encoded only when asked for; asked for, it is the window's.
+retry xclip -selection clipboard -o -t image/png >"$work/copied.png" 2>/dev/null
+expect_shown "the PNG on the clipboard is the window's picture" "$work/copied.png" 624 488
 
 # Text from another program: 貼り付け is enabled and makes a symbol of it.
 printf 'abc' | xclip -selection clipboard -quiet >/dev/null 2>&1 &
