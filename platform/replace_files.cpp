@@ -120,7 +120,14 @@ void PendingReplacement::Prepare(std::span<const FileContent> files) {
 
         std::string temporary = SiblingPattern(target.path, "");
         FileDescriptor out(::mkstemp(temporary.data()));
-        if (!out.Valid()) return Fail(i, errno);
+        if (!out.Valid()) {
+            const int error = errno;
+            // Some folders take no new files at all (/proc): not a missing folder.
+            std::error_code ignored;
+            if (error == ENOENT && fs::is_directory(fs::path(temporary).parent_path(), ignored))
+                return Fail(i, "このフォルダーにはファイルを作れません。");
+            return Fail(i, error);
+        }
         target.temporary = temporary;
         if (::fchmod(out.Get(), mode) != 0 || !WriteAll(out.Get(), files[i].bytes) ||
             ::fsync(out.Get()) != 0 || !out.Close())
