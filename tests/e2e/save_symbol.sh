@@ -11,6 +11,7 @@ close_window=$2
 popup_watch=$3
 . "$(dirname "$0")/xvfb_session.sh"
 . "$(dirname "$0")/work_area.sh"
+. "$(dirname "$0")/popup_menus.sh"
 command -v xclip >/dev/null || { echo "SKIP: xclip is not installed"; exit 77; }
 
 start_program "$program"
@@ -19,34 +20,19 @@ eval "$(retry xdotool getwindowgeometry --shell "$window")"  # X, Y: the client'
 work=$(mktemp -d)
 out="$work/saved"
 mkdir "$out"
-watch_pid=
-trap '[ -n "$watch_pid" ] && kill "$watch_pid" 2>/dev/null; stop_program; rm -rf "$work"' EXIT
-
-"$popup_watch" >"$work/popups" 2>"$work/popups.err" &
-watch_pid=$!
-wait_until 10 grep -q ready "$work/popups" || { echo "FAIL - the popup watch did not start"; exit 1; }
-popups_shown() { grep -c '^[0-9]' "$work/popups"; }
-more_popups_than() { [ "$(popups_shown)" -gt "$1" ]; }
-# A right click on the symbol at (224, 88), paced for the polling program; true once the menu
-# is on the screen.
-open_menu() {
-    local before
-    before=$(popups_shown)
-    retry xdotool mousemove $((X + 228)) $((Y + 92))
-    sleep 0.2
-    retry xdotool mousedown 3
-    sleep 0.2
-    retry xdotool mouseup 3
-    wait_until 5 more_popups_than "$before"
-}
-clipboard_is() { [ "$(retry xclip -selection clipboard -o 2>/dev/null)" = "$1" ]; }
+popup_watch_pid=
+trap '[ -n "$popup_watch_pid" ] && kill "$popup_watch_pid" 2>/dev/null; stop_program; rm -rf "$work"' EXIT
+start_popup_watch "$popup_watch"
+# The new symbol stands at (224, 88).
+symbol_x=228
+symbol_y=92
 
 new_symbol x 1
 rest
 
 # ファイル is the first item; its submenu opens on the first item that can be chosen, which is
 # 名前を付けて保存 while the symbol has no file.
-open_menu || check "menu shown on a right click" "shown" "none"
+open_menu "$symbol_x" "$symbol_y" || check "menu shown on a right click" "shown" "none"
 retry xdotool key Down Right Return
 dialog=$(wait_for_title "名前を付けて保存" 10)
 check "名前を付けて保存 opens the save dialog" "shown" "$([ -n "$dialog" ] && echo shown || echo none)"
@@ -66,10 +52,10 @@ check "the full path is on the clipboard" "$out/Picture.PNG" \
     "$(retry xclip -o -selection clipboard 2>/dev/null)"
 
 # ファイル名だけをコピー (third in the submenu now that 上書き保存 can be chosen), then 上書き保存.
-open_menu || check "menu shown on a right click" "shown" "none"
+open_menu "$symbol_x" "$symbol_y" || check "menu shown on a right click" "shown" "none"
 retry xdotool key Down Right Down Down Return
 rm "$out/Picture.PNG"
-open_menu || check "menu shown on a right click" "shown" "none"
+open_menu "$symbol_x" "$symbol_y" || check "menu shown on a right click" "shown" "none"
 retry xdotool key Down Right Return
 wait_until 10 test -e "$out/Picture.PNG"
 check "上書き保存 writes the file again" "Picture.PNG Picture.sym" "$(cd "$out" && echo *)"
