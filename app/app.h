@@ -64,6 +64,7 @@ inline constexpr int kRotation = 15;
 inline constexpr int kProperties = 16;
 inline constexpr int kLineWidth = 17;
 inline constexpr int kPosition = 18;
+inline constexpr int kCorrection = 19;  // the element correction of a composite
 }  // namespace page
 
 inline constexpr int kPageBitmapWidth = 168;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "app/apply_value_box.h"
 #include "app/data_folder_claim.h"
 #include "app/exit_program.h"
 #include "app/hover_dispatch.h"
@@ -44,9 +45,12 @@ void RunLoopAction(App& app, int code) {
         case event::kResize:
             ResizeAction(app);
             break;
+        case event::kPanelOk:
+            ApplyValueBox(app);
+            break;
         default:
-            // The graph information window's codes 50..65. Dropped files (2), the panel's OK
-            // (30) and the library windows' codes belong to windows not part of this build yet.
+            // The graph information window's codes 50..65. Dropped files (2) and the library
+            // windows' codes belong to windows not part of this build yet.
             graph::RunGraphEvent(app.graph, app.symbols, code);
             break;
     }
@@ -111,6 +115,11 @@ void Pass(App& app) {
     if (!loop.running) return;
     if (app.ws->KeyDown(vk::kReturn) && app.ws->FocusWindow() == app.windows.edit1) {
         InputBoxEnter(app);
+    } else if (app.ws->KeyDown(vk::kReturn) && app.ws->FocusWindow() == app.windows.edit2 &&
+               ShownValuePage(app)) {
+        // Enter in the value box is the page's OK.
+        WaitForKeyRelease(app, vk::kReturn);
+        ApplyValueBox(app);
     }
 }
 

@@ -9,6 +9,8 @@
 #include "app/menu_bar.h"
 #include "app/text_page.h"
 #include "app/value_pages.h"
+#include "library/library_files.h"
+#include "library/library_reading.h"
 #include "platform/byte_io.h"
 #include "platform/files.h"
 #include "resources/panel_pictures.h"
@@ -113,6 +115,9 @@ void StartUp(App& app) {
     PaintResourcePictures(app);
     const Bitmap& strip = app.pictures.menuBar;
     ws.Surface(app.windows.menuBar).CopyFrom(strip, {0, 0, strip.Width(), strip.Height()}, 0, 0);
+    // A change a crash interrupted is finished before anything reads the libraries.
+    for (const int library : {kUserLibrary, kExtendedLibrary})
+        RecoverLibrary(LibraryFilesIn(app.files.workFolder, library));
     app.userLibraryCount =
         ReadUserLibraryCount(app.files.workFolder + std::string(kUserLibraryIndexFile));
     ShowMenuFace(

@@ -1,5 +1,7 @@
 #include "app/symbol_commands.h"
 
+#include "app/correct_elements.h"
+#include "app/library_commands.h"
 #include "app/value_pages.h"
 #include "imageio/clipboard_copy.h"
 #include "imageio/save_commands.h"
@@ -51,6 +53,12 @@ void OpenGraphWindow(App& app, int symbol) {
     graph::OpenGraphWindow(app.graph, app.symbols, symbol);
 }
 
+void CorrectPositions(App& app, int symbol) {
+    CorrectElements(app, symbol, CorrectionKind::Positions);
+}
+void CorrectSizes(App& app, int symbol) { CorrectElements(app, symbol, CorrectionKind::Sizes); }
+void RegisterInUserLibrary(App& app, int symbol) { RegisterInLibrary(app, symbol); }
+
 void RotationPage(App& app, int symbol) { OpenValuePage(app, ValuePage::Rotation, symbol); }
 void LineWidthPage(App& app, int symbol) { OpenValuePage(app, ValuePage::LineWidth, symbol); }
 void PositionPage(App& app, int symbol) { OpenValuePage(app, ValuePage::Position, symbol); }
@@ -69,10 +77,10 @@ constexpr SymbolCommand kCommands[] = {
     {kBackColour, nullptr},
     {kFont, nullptr},
     {kCorrectionHeading, nullptr},
-    {kCorrectPositions, nullptr},
-    {kCorrectSizes, nullptr},
+    {kCorrectPositions, CorrectPositions},
+    {kCorrectSizes, CorrectSizes},
     {kPlaceAt, PositionPage},
-    {kRegisterInLibrary, nullptr},
+    {kRegisterInLibrary, RegisterInUserLibrary},
     {kOpenGraphWindow, OpenGraphWindow},
     {kKeepAspect, KeepAspect},
     {kAnySize, AnySize},
