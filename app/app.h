@@ -9,6 +9,7 @@
 #include "graph/graph_window.h"
 #include "platform/bitmap.h"
 #include "platform/window_system.h"
+#include "properties/properties_page.h"
 #include "resources/menu_bar_picture.h"
 #include "symbols/symbol_registry.h"
 
@@ -136,6 +137,16 @@ struct ValuePageState {
     std::array<int, 3> symbols{};  // by ValuePage
 };
 
+// The properties page and the element details window (tool window slot 3).
+struct PropertiesState {
+    int symbol = 0;           // whose page the panel shows or showed last; 0: none
+    PropertiesValues shown;   // what the page shows of it, so that a change is noticed
+    Rect link;                // the details link in page coordinates; empty when none
+    Bitmap table;             // the details table while its window is open
+    WindowId tableView = kNoWindow;  // the part of the details window the table scrolls in
+    int tableScroll = 0;
+};
+
 // The pictures painted at start-up from the resource data.
 struct ResourcePictures {
     Bitmap menuBar;                   // the strip as shown without highlight, faces included
@@ -160,6 +171,7 @@ struct App {
     ComposeState compose;     // moving, stretching and composing symbol windows
     PopupState popup;
     ValuePageState valuePages;
+    PropertiesState properties;
     int userLibraryCount = 0;
     std::string startDateYYMMDD;
 };

@@ -5,11 +5,13 @@
 
 #include "app/apply_value_box.h"
 #include "app/data_folder_claim.h"
+#include "app/element_details_window.h"
 #include "app/exit_program.h"
 #include "app/hover_dispatch.h"
 #include "app/layout.h"
 #include "app/menu_actions.h"
 #include "app/polling.h"
+#include "app/properties_page.h"
 #include "app/start_up.h"
 
 namespace nv {
@@ -85,7 +87,7 @@ void Pass(App& app) {
             loop.eventCode = event::kNone;
             break;
         case event::kPropertiesClose:
-            CloseToolWindow(app, kPropertiesWindow);
+            CloseElementDetails(app);
             loop.eventCode = event::kNone;
             break;
         case event::kGraphClose:
@@ -113,6 +115,7 @@ void Pass(App& app) {
     // F8 (screen capture) and the watch on external editing join the pass here.
     HoverDispatch(app);
     if (!loop.running) return;
+    FollowPropertiesSymbol(app);
     if (app.ws->KeyDown(vk::kReturn) && app.ws->FocusWindow() == app.windows.edit1) {
         InputBoxEnter(app);
     } else if (app.ws->KeyDown(vk::kReturn) && app.ws->FocusWindow() == app.windows.edit2 &&

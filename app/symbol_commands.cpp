@@ -2,6 +2,7 @@
 
 #include "app/correct_elements.h"
 #include "app/library_commands.h"
+#include "app/properties_page.h"
 #include "app/value_pages.h"
 #include "imageio/clipboard_copy.h"
 #include "imageio/save_commands.h"
@@ -92,7 +93,7 @@ constexpr SymbolCommand kCommands[] = {
     {kRevertRotation, nullptr},
     {kThinning, nullptr},
     {kPrint, nullptr},
-    {kProperties, nullptr},
+    {kProperties, ShowProperties},
 };
 
 }  // namespace
