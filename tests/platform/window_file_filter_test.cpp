@@ -79,13 +79,19 @@ class SaveDialogTest : public testing::Test {
         const std::unique_ptr<QFileDialog> dialog = Dialog();
         dialog->selectNameFilter(dialog->nameFilters().at(index));
         auto* model = dialog->findChild<QFileSystemModel*>();
+        const QString folder = QString::fromStdString(folder_.string());
         QEventLoop loop;
-        QObject::connect(model, &QFileSystemModel::directoryLoaded, &loop, &QEventLoop::quit);
+        // The model reads the folders above this one as well, each announced when done.
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, &loop,
+                         [&](const QString& loaded) {
+                             if (QDir(loaded) == QDir(folder)) loop.quit();
+                         });
         QTimer::singleShot(5000, &loop, &QEventLoop::quit);
         dialog->show();
         loop.exec();
+        QCoreApplication::processEvents();
         QStringList names;
-        const QModelIndex root = model->index(QString::fromStdString(folder_.string()));
+        const QModelIndex root = model->index(folder);
         for (int row = 0; row < model->rowCount(root); ++row)
             names << model->index(row, 0, root).data().toString();
         names.sort();
