@@ -124,6 +124,7 @@ struct WorkFiles {
 // The symbol window's popup menu and the commands it runs.
 struct PopupState {
     bool copyFileNameOnly = false;                  // the mark of ファイル名だけをコピー
+    std::string savePath = "*.bmp";  // where the save dialog starts: its last answer after one
     ClipboardKind pasteKind = ClipboardKind::None;  // what the last probe found, for 貼り付け
     // What the symbol's window showed when the command was chosen; the command works on it.
     Bitmap commandPicture;

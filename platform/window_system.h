@@ -305,7 +305,9 @@ class WindowSystem {
     // Our copies stay on the X CLIPBOARD while the program runs (longer with a clipboard
     // manager).
     void SetClipboardText(const std::string& text);
-    void SetClipboardImage(const Bitmap& picture);  // offered as image/png and image/bmp
+    // Offered as image/png, image/bmp and the other formats Qt writes, each encoded only when a
+    // program asks for it: the call itself only copies the pixels.
+    void SetClipboardImage(const Bitmap& picture);
     // The text first, for a text editor; the picture after it for programs that take pictures.
     void SetClipboardTextAndImage(const std::string& text, const Bitmap& picture);
     std::optional<std::string> ClipboardText() const;

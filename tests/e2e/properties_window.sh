@@ -12,22 +12,18 @@ popup_watch=$3
 shots=${4:-}
 . "$(dirname "$0")/xvfb_session.sh"
 . "$(dirname "$0")/work_area.sh"
+. "$(dirname "$0")/popup_menus.sh"
 
 start_program "$program"
 window=$(wait_for_main_window) || exit 1
 eval "$(retry xdotool getwindowgeometry --shell "$window")"  # X, Y: the client's top-left
 work=$(mktemp -d)
-watch_pid=
-trap '[ -n "$watch_pid" ] && kill "$watch_pid" 2>/dev/null; stop_program; rm -rf "$work"' EXIT
+popup_watch_pid=
+trap '[ -n "$popup_watch_pid" ] && kill "$popup_watch_pid" 2>/dev/null; stop_program; rm -rf "$work"' EXIT
 titled() { echo "Sigilcraft  メインウィンドウ  記号ウィンドウ数＝$1"; }
 details_title='詳細情報 - 合成記号数=2  上段：作成時の値  下段：現在の値'
 
-: >"$work/popups"
-"$popup_watch" >"$work/popups" 2>"$work/popups.err" &
-watch_pid=$!
-wait_until 10 grep -q ready "$work/popups" || { echo "FAIL - the popup watch did not start"; exit 1; }
-popups_shown() { grep -c '^[0-9]' "$work/popups"; }
-more_popups_than() { [ "$(popups_shown)" -gt "$1" ]; }
+start_popup_watch "$popup_watch"
 
 # "x" moved down, "2" beside it, both enclosed: the composite stands at (224, 88).
 new_symbol x 1
@@ -45,13 +41,7 @@ wait_for_title "$(titled 3)" 10 >/dev/null
 check "x and 2 enclosed make a composite" "$(titled 3)" "$(title)"
 
 # プロパティ is the menu's last item: Up from the top reaches it.
-before=$(popups_shown)
-retry xdotool mousemove $((X + 226)) $((Y + 90))
-sleep 0.2
-retry xdotool mousedown 3
-sleep 0.2
-retry xdotool mouseup 3
-wait_until 5 more_popups_than "$before" || check "menu shown on a right click" "shown" "none"
+open_menu 226 90 || check "menu shown on a right click" "shown" "none"
 retry xdotool key Up Return
 rest
 
