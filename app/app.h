@@ -7,6 +7,7 @@
 
 #include "compose/compose_host.h"
 #include "graph/graph_window.h"
+#include "imageio/open_image.h"
 #include "platform/bitmap.h"
 #include "platform/window_system.h"
 #include "resources/menu_bar_picture.h"
@@ -158,6 +159,7 @@ struct App {
     ComposeState compose;     // moving, stretching and composing symbol windows
     PopupState popup;
     ValuePageState valuePages;
+    ImageOpenState imageOpen;  // 開く and dropped files
     int userLibraryCount = 0;
     std::string startDateYYMMDD;
 };

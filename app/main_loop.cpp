@@ -44,9 +44,13 @@ void RunLoopAction(App& app, int code) {
         case event::kResize:
             ResizeAction(app);
             break;
+        case event::kDropFiles:
+            // Only the first file of a drop is opened.
+            LoadImageAsSymbol(app.symbols, app.imageOpen, app.ws->DroppedFile());
+            break;
         default:
-            // The graph information window's codes 50..65. Dropped files (2), the panel's OK
-            // (30) and the library windows' codes belong to windows not part of this build yet.
+            // The graph information window's codes 50..65. The panel's OK (30) and the library
+            // windows' codes belong to windows not part of this build yet.
             graph::RunGraphEvent(app.graph, app.symbols, code);
             break;
     }

@@ -47,7 +47,7 @@ bool PictureReaderPresent(PictureReader reader, std::string_view format) {
         case PictureReader::OwnBmp:
             return true;
         case PictureReader::Qt:
-            return QtReadsFormat(format);
+            return QtReadsFormat(format) || MagickReadsFormat(format);
         case PictureReader::Magick:
             return MagickReadsFormat(format);
     }
@@ -67,8 +67,13 @@ PictureReading ReadPictureFile(const std::string& path, PictureReader reader,
             if (LooksLikePng(head)) return ReadPngFile(file->Descriptor());
             return ReadQtFile(*file, {});
         }
-        case PictureReader::Qt:
-            return ReadQtFile(*file, format);
+        case PictureReader::Qt: {
+            // Qt's plug-ins know only some variants of their kinds (its TGA reader takes no
+            // grey or compressed pictures); GraphicsMagick reads the others.
+            PictureReading read = ReadQtFile(*file, format);
+            if (read.picture || !MagickReadsFormat(format)) return read;
+            return ReadWithMagick(file->Descriptor(), format);
+        }
         case PictureReader::Magick:
             return ReadWithMagick(file->Descriptor(), format);
     }

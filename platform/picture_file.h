@@ -16,7 +16,8 @@ namespace nv {
 enum class PictureReader {
     ByContent,  // BMP, PNG, JPEG, GIF ... told apart by their first bytes
     OwnBmp,     // our own BMP reader only
-    Qt,         // the Qt plug-in for `format` ("tga", "tiff", "ppm", "xpm")
+    Qt,         // the Qt plug-in for `format` ("tga", "tiff", "ppm", "xpm"); GraphicsMagick
+                // when Qt cannot read the file
     Magick,     // the GraphicsMagick coder for `format` ("pcx", "pict", "sun", "psd", ...)
 };
 
