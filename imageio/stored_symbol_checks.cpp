@@ -78,7 +78,6 @@ bool ElementsAllowed(const SymbolRecord& record, const StateData& data) {
 std::string ImpossibleSymbolValue(const SymbolRecord& record) {
     if (record.kind < 1 || record.kind > kLargestKind) return "種類";
     if (record.elementCount < 1) return "要素数";
-    if (record.hasImage != 0 && record.hasImage != -1) return "回転の印";
     if (!StateSizesAllowed(record.states[1])) return "大きさ";
     if (!ElementsAllowed(record, record.states[1].data)) return "要素";
     if (record.hasImage == -1) {

@@ -1,5 +1,6 @@
 #include "symbols/clean_and_crop.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace nv {
@@ -71,23 +72,54 @@ struct Box {
     bool found = false;
 };
 
+// The smallest rectangle holding every foreground pixel.
 template <typename IsForeground>
-Box CopyForeground(const Bitmap& source, Bitmap& work, bool fromMainWindow, IsForeground fore) {
+Box ForegroundBox(const Bitmap& source, bool fromMainWindow, IsForeground fore) {
     Box box;
     for (int y = 0; y < source.Height(); ++y) {
         const std::span<const Colour> row = source.Scanline(y);
+        int first = -1, last = -1;
         for (int x = 0; x < source.Width(); ++x) {
             const Colour c = row[size_t(x)];
             if (c == kUnreadable || !fore(Luminance(AsSeen(c, fromMainWindow)))) continue;
-            work.SetPixel(x, y, c);
-            box.found = true;
-            if (x < box.minX) box.minX = x;
-            if (y < box.minY) box.minY = y;
-            if (x > box.maxX) box.maxX = x;
-            if (y > box.maxY) box.maxY = y;
+            if (first < 0) first = x;
+            last = x;
         }
+        if (first < 0) continue;
+        box.found = true;
+        box.minX = std::min(box.minX, first);
+        box.maxX = std::max(box.maxX, last);
+        box.minY = std::min(box.minY, y);
+        box.maxY = y;
     }
     return box;
+}
+
+// The box's pixels: foreground ones keep their colour, every other one becomes the ground.
+// Only the box is ever allocated, never a second picture of the source's size.
+template <typename IsForeground>
+Bitmap CleanBox(const Bitmap& source, const Box& box, Colour back, bool fromMainWindow,
+                IsForeground fore) {
+    Bitmap cleaned(box.maxX - box.minX + 1, box.maxY - box.minY + 1, back);
+    for (int y = 0; y < cleaned.Height(); ++y) {
+        const std::span<const Colour> row =
+            source.Scanline(box.minY + y).subspan(size_t(box.minX), size_t(cleaned.Width()));
+        std::span<Colour> out = cleaned.Scanline(y);
+        for (size_t x = 0; x < row.size(); ++x) {
+            const Colour c = row[x];
+            if (c != kUnreadable && fore(Luminance(AsSeen(c, fromMainWindow))))
+                out[x] = c & 0x00FFFFFF;
+        }
+    }
+    return cleaned;
+}
+
+template <typename IsForeground>
+std::optional<Bitmap> CleanAndCropBy(const Bitmap& source, Colour back, bool fromMainWindow,
+                                     IsForeground fore) {
+    const Box box = ForegroundBox(source, fromMainWindow, fore);
+    if (!box.found) return std::nullopt;
+    return CleanBox(source, box, back, fromMainWindow, fore);
 }
 
 }  // namespace
@@ -107,20 +139,18 @@ std::optional<CleanedPicture> CleanAndCrop(const Bitmap& source, bool fromMainWi
     }
     if (LooksInverted(source, e)) std::swap(e.dark, e.back);
 
-    Bitmap work(source.Width(), source.Height(), e.back);
     const int backLum = Luminance(e.back), darkLum = Luminance(e.dark);
-    Box box = CopyForeground(source, work, fromMainWindow, [&](int lum) {
+    std::optional<Bitmap> picture = CleanAndCropBy(source, e.back, fromMainWindow, [&](int lum) {
         return std::abs(backLum - lum) > kForegroundContrast;
     });
-    if (!box.found) {
-        box = CopyForeground(source, work, fromMainWindow, [&](int lum) {
+    if (!picture) {
+        picture = CleanAndCropBy(source, e.back, fromMainWindow, [&](int lum) {
             return std::abs(backLum - lum) > std::abs(darkLum - lum);
         });
     }
-    if (!box.found) return std::nullopt;
+    if (!picture) return std::nullopt;
     CleanedPicture cleaned;
-    cleaned.picture =
-        work.Crop({box.minX, box.minY, box.maxX - box.minX + 1, box.maxY - box.minY + 1});
+    cleaned.picture = std::move(*picture);
     cleaned.back = e.back;
     cleaned.dark = e.dark;
     return cleaned;
