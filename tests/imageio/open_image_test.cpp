@@ -131,7 +131,7 @@ TEST_F(Opening, TheOpenDialogsAnswerBecomesTheCroppedPictureNamedAfterItsFile) {
 TEST_F(Opening, TheExtensionChoosesTheLoaderAndTheContentTheDecoder) {
     const std::vector<uint8_t> png = EncodePng(Ink());
     const std::vector<uint8_t> pcx =
-        *ReadWholeFile(std::string(NV_TEST_INPUTS) + "/valid_colours_4x2.pcx");
+        *ReadWholeFile(std::string(NV_TEST_INPUTS) + "/magick/valid_colours_4x2.pcx");
     struct Case {
         const char* name;
         std::vector<uint8_t> bytes;

@@ -36,7 +36,7 @@ class PictureRoutes : public ::testing::TestWithParam<RouteCase> {};
 TEST_P(PictureRoutes, GiveTheFixturesColoursExactly) {
     const RouteCase& c = GetParam();
     if (!PictureReaderPresent(c.reader, c.format)) GTEST_SKIP() << "no reader for " << c.format;
-    const PictureReading read = ReadPictureFile(kInputs + c.file, c.reader, c.format);
+    const PictureReading read = ReadPictureFile(kInputs + "magick/" + c.file, c.reader, c.format);
     ASSERT_TRUE(read.picture) << read.failure;
     ASSERT_EQ(read.picture->Dimensions(), (Size{4, 2}));
     for (int y = 0; y < 2; ++y)
@@ -81,7 +81,7 @@ TEST(PictureFile, ContentDecidesOverTheExtension) {
 TEST(PictureFile, QtsKindsFallBackToGraphicsMagickForVariantsQtLacks) {
     // A grey TGA (rows from the top), which Qt's TGA reader refuses.
     const PictureReading read =
-        ReadPictureFile(kInputs + "valid_grey_3x2.tga", PictureReader::Qt, "tga");
+        ReadPictureFile(kInputs + "magick/valid_grey_3x2.tga", PictureReader::Qt, "tga");
     ASSERT_TRUE(read.picture) << read.failure;
     ASSERT_EQ(read.picture->Dimensions(), (Size{3, 2}));
     EXPECT_EQ(read.picture->Pixel(1, 0), 0x000000u);
