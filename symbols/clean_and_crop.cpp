@@ -1,6 +1,8 @@
 #include "symbols/clean_and_crop.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 
 namespace nv {
@@ -14,9 +16,12 @@ constexpr Colour kMainGrid = 0xC3C7C9;
 // Pass 1 takes a pixel as foreground when its brightness differs from the background's by more.
 constexpr int kForegroundContrast = 55;
 
-struct Extremes {
+// The darkest pixel, the first found on ties, and the brightest, the last found on ties; and
+// how many pixels there are of each brightness, which is all the exchange rule asks of them.
+struct Survey {
     Colour dark = 0;
     Colour back = 0;
+    std::array<uint64_t, 256> pixelsOfBrightness{};
 };
 
 Colour AsSeen(Colour c, bool fromMainWindow) {
@@ -25,15 +30,15 @@ Colour AsSeen(Colour c, bool fromMainWindow) {
     return c;
 }
 
-// The darkest pixel, the first found on ties, and the brightest, the last found on ties.
-Extremes FindExtremes(const Bitmap& source) {
-    Extremes found;
+Survey SurveyPicture(const Bitmap& source) {
+    Survey found;
     int least = 256, most = -1;
     for (int y = 0; y < source.Height(); ++y) {
         for (Colour c : source.Scanline(y)) {
             if (c == kUnreadable) continue;
             c &= 0x00FFFFFF;
             const int lum = Luminance(c);
+            ++found.pixelsOfBrightness[size_t(lum)];
             if (lum < least) {
                 least = lum;
                 found.dark = c;
@@ -49,18 +54,15 @@ Extremes FindExtremes(const Bitmap& source) {
 
 // Whether the picture is light on dark: more pixels nearer the dark colour, in a picture of
 // moderate shape, with the light part more than a sixth of the dark.
-bool LooksInverted(const Bitmap& source, const Extremes& e) {
-    const int backLum = Luminance(e.back), darkLum = Luminance(e.dark);
-    long nearBack = 0, nearDark = 0;
-    for (int y = 0; y < source.Height(); ++y) {
-        for (Colour c : source.Scanline(y)) {
-            if (c == kUnreadable) continue;
-            const int lum = Luminance(c & 0x00FFFFFF);
-            if (std::abs(lum - backLum) < std::abs(lum - darkLum))
-                ++nearBack;
-            else
-                ++nearDark;
-        }
+bool LooksInverted(const Bitmap& source, const Survey& survey) {
+    const int backLum = Luminance(survey.back), darkLum = Luminance(survey.dark);
+    uint64_t nearBack = 0, nearDark = 0;
+    for (int lum = 0; lum < 256; ++lum) {
+        const uint64_t count = survey.pixelsOfBrightness[size_t(lum)];
+        if (std::abs(lum - backLum) < std::abs(lum - darkLum))
+            nearBack += count;
+        else
+            nearDark += count;
     }
     const double shape = double(source.Height()) / double(source.Width());
     return nearBack < nearDark && shape > 0.25 && shape < 4 &&
@@ -131,7 +133,7 @@ int Luminance(Colour c) {
 
 std::optional<CleanedPicture> CleanAndCrop(const Bitmap& source, bool fromMainWindow) {
     if (source.Empty()) return std::nullopt;
-    Extremes e = FindExtremes(source);
+    Survey e = SurveyPicture(source);
     e.back = AsSeen(e.back, fromMainWindow);
     if (e.dark == e.back) {
         e.dark ^= 0x00FFFFFF;
