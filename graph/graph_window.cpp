@@ -7,6 +7,7 @@
 #include "graph/graph_window_fields.h"
 #include "graph/plot_graph.h"
 #include "graph/show_formula_error.h"
+#include "platform/busy_pointer.h"
 #include "symbols/graph_symbol.h"
 
 namespace nv::graph {
@@ -77,18 +78,6 @@ void LoadSymbol(GraphState& state, SymbolRegistry& registry, int symbol) {
     if (!element->formulas.empty()) ws.SetText(state.form.formula, element->formulas.back());
     if (record.kind == kKindGraph && record.elementCount == 1) Bind(state, registry, symbol);
 }
-
-// The busy pointer for as long as a plot runs, whichever way it ends.
-class BusyPointer {
-  public:
-    explicit BusyPointer(WindowSystem& ws) : ws_(ws) { ws_.SetBusy(true); }
-    ~BusyPointer() { ws_.SetBusy(false); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-
-  private:
-    WindowSystem& ws_;
-};
 
 void ShowHelpTabs(GraphState& state, WindowSystem& ws) {
     for (size_t i = 0; i < state.form.helpTabs.size(); ++i) {

@@ -6,6 +6,7 @@
 #include "imageio/restore_stored_symbol.h"
 #include "imageio/save_symbol.h"
 #include "imageio/side_file.h"
+#include "platform/busy_pointer.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
 #include "platform/picture_file.h"
@@ -15,18 +16,6 @@
 namespace nv {
 
 namespace {
-
-// The busy pointer over the program while a picture is read; put back however the reading ends.
-class BusyPointer {
-  public:
-    explicit BusyPointer(WindowSystem& ws) : ws_(ws) { ws_.SetBusy(true); }
-    ~BusyPointer() { ws_.SetBusy(false); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-
-  private:
-    WindowSystem& ws_;
-};
 
 void Complain(SymbolRegistry& registry, std::string_view title, std::string_view text,
               MessageIcon icon) {
