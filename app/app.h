@@ -10,6 +10,7 @@
 #include "imageio/open_image.h"
 #include "platform/bitmap.h"
 #include "platform/window_system.h"
+#include "properties/properties_page.h"
 #include "resources/menu_bar_picture.h"
 #include "symbols/symbol_registry.h"
 
@@ -65,6 +66,7 @@ inline constexpr int kRotation = 15;
 inline constexpr int kProperties = 16;
 inline constexpr int kLineWidth = 17;
 inline constexpr int kPosition = 18;
+inline constexpr int kCorrection = 19;  // the element correction of a composite
 }  // namespace page
 
 inline constexpr int kPageBitmapWidth = 168;
@@ -135,6 +137,16 @@ struct ValuePageState {
     std::array<int, 3> symbols{};  // by ValuePage
 };
 
+// The properties page and the element details window (tool window slot 3).
+struct PropertiesState {
+    int symbol = 0;           // whose page the panel shows or showed last; 0: none
+    PropertiesValues shown;   // what the page shows of it, so that a change is noticed
+    Rect link;                // the details link in page coordinates; empty when none
+    Bitmap table;             // the details table while its window is open
+    WindowId tableView = kNoWindow;  // the part of the details window the table scrolls in
+    int tableScroll = 0;
+};
+
 // The pictures painted at start-up from the resource data.
 struct ResourcePictures {
     Bitmap menuBar;                   // the strip as shown without highlight, faces included
@@ -159,6 +171,7 @@ struct App {
     ComposeState compose;     // moving, stretching and composing symbol windows
     PopupState popup;
     ValuePageState valuePages;
+    PropertiesState properties;
     ImageOpenState imageOpen;  // 開く and dropped files
     int userLibraryCount = 0;
     std::string startDateYYMMDD;

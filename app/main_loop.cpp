@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <new>
 
+#include "app/apply_value_box.h"
 #include "app/data_folder_claim.h"
+#include "app/element_details_window.h"
 #include "app/exit_program.h"
 #include "app/hover_dispatch.h"
 #include "app/layout.h"
 #include "app/menu_actions.h"
 #include "app/polling.h"
+#include "app/properties_page.h"
 #include "app/start_up.h"
 
 namespace nv {
@@ -48,8 +51,11 @@ void RunLoopAction(App& app, int code) {
             // Only the first file of a drop is opened.
             LoadImageAsSymbol(app.symbols, app.imageOpen, app.ws->DroppedFile());
             break;
+        case event::kPanelOk:
+            ApplyValueBox(app);
+            break;
         default:
-            // The graph information window's codes 50..65. The panel's OK (30) and the library
+            // The graph information window's codes 50..65. The library
             // windows' codes belong to windows not part of this build yet.
             graph::RunGraphEvent(app.graph, app.symbols, code);
             break;
@@ -85,7 +91,7 @@ void Pass(App& app) {
             loop.eventCode = event::kNone;
             break;
         case event::kPropertiesClose:
-            CloseToolWindow(app, kPropertiesWindow);
+            CloseElementDetails(app);
             loop.eventCode = event::kNone;
             break;
         case event::kGraphClose:
@@ -113,8 +119,14 @@ void Pass(App& app) {
     // F8 (screen capture) and the watch on external editing join the pass here.
     HoverDispatch(app);
     if (!loop.running) return;
+    FollowPropertiesSymbol(app);
     if (app.ws->KeyDown(vk::kReturn) && app.ws->FocusWindow() == app.windows.edit1) {
         InputBoxEnter(app);
+    } else if (app.ws->KeyDown(vk::kReturn) && app.ws->FocusWindow() == app.windows.edit2 &&
+               ShownValuePage(app)) {
+        // Enter in the value box is the page's OK.
+        WaitForKeyRelease(app, vk::kReturn);
+        ApplyValueBox(app);
     }
 }
 

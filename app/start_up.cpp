@@ -7,8 +7,11 @@
 #include "app/exit_program.h"
 #include "app/layout.h"
 #include "app/menu_bar.h"
+#include "app/properties_page.h"
 #include "app/text_page.h"
 #include "app/value_pages.h"
+#include "library/library_files.h"
+#include "library/library_reading.h"
 #include "platform/byte_io.h"
 #include "platform/files.h"
 #include "resources/panel_pictures.h"
@@ -113,6 +116,9 @@ void StartUp(App& app) {
     PaintResourcePictures(app);
     const Bitmap& strip = app.pictures.menuBar;
     ws.Surface(app.windows.menuBar).CopyFrom(strip, {0, 0, strip.Width(), strip.Height()}, 0, 0);
+    // A change a crash interrupted is finished before anything reads the libraries.
+    for (const int library : {kUserLibrary, kExtendedLibrary})
+        RecoverLibrary(LibraryFilesIn(app.files.workFolder, library));
     app.userLibraryCount =
         ReadUserLibraryCount(app.files.workFolder + std::string(kUserLibraryIndexFile));
     ShowMenuFace(
@@ -131,6 +137,7 @@ void StartUp(App& app) {
     app.symbols.host.onSymbolDeleted = [&app](int index) {
         graph::GraphSymbolDeleted(app.graph, *app.ws, index);
         ForgetValuePageSymbol(app, index);
+        ForgetPropertiesSymbol(app, index);
     };
     ShowSymbolCount(app, 0);
 

@@ -1,5 +1,8 @@
 #include "app/symbol_commands.h"
 
+#include "app/correct_elements.h"
+#include "app/library_commands.h"
+#include "app/properties_page.h"
 #include "app/value_pages.h"
 #include "imageio/clipboard_copy.h"
 #include "palettes/popup_items.h"
@@ -40,6 +43,12 @@ void OpenGraphWindow(App& app, int symbol) {
     graph::OpenGraphWindow(app.graph, app.symbols, symbol);
 }
 
+void CorrectPositions(App& app, int symbol) {
+    CorrectElements(app, symbol, CorrectionKind::Positions);
+}
+void CorrectSizes(App& app, int symbol) { CorrectElements(app, symbol, CorrectionKind::Sizes); }
+void RegisterInUserLibrary(App& app, int symbol) { RegisterInLibrary(app, symbol); }
+
 void RotationPage(App& app, int symbol) { OpenValuePage(app, ValuePage::Rotation, symbol); }
 void LineWidthPage(App& app, int symbol) { OpenValuePage(app, ValuePage::LineWidth, symbol); }
 void PositionPage(App& app, int symbol) { OpenValuePage(app, ValuePage::Position, symbol); }
@@ -58,10 +67,10 @@ constexpr SymbolCommand kCommands[] = {
     {kBackColour, nullptr},
     {kFont, nullptr},
     {kCorrectionHeading, nullptr},
-    {kCorrectPositions, nullptr},
-    {kCorrectSizes, nullptr},
+    {kCorrectPositions, CorrectPositions},
+    {kCorrectSizes, CorrectSizes},
     {kPlaceAt, PositionPage},
-    {kRegisterInLibrary, nullptr},
+    {kRegisterInLibrary, RegisterInUserLibrary},
     {kOpenGraphWindow, OpenGraphWindow},
     {kKeepAspect, KeepAspect},
     {kAnySize, AnySize},
@@ -73,7 +82,7 @@ constexpr SymbolCommand kCommands[] = {
     {kRevertRotation, nullptr},
     {kThinning, nullptr},
     {kPrint, nullptr},
-    {kProperties, nullptr},
+    {kProperties, ShowProperties},
 };
 
 }  // namespace

@@ -18,6 +18,18 @@ std::string OneLine(std::string_view message) {
 
 }  // namespace
 
+std::string Shown(std::string_view text) {
+    std::string shown(text);
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return shown;
+}
+
+std::string KindText(int kind) {
+    const std::string_view name = KindName(kind);
+    return std::to_string(kind) + " " + (name.empty() ? "(不明)" : std::string(name));
+}
+
 int BatchIo::Usage(std::string_view message) const {
     Say(message);
     return kExitUsage;

@@ -27,6 +27,11 @@ struct BatchIo {
     void Say(std::string_view message) const;
 };
 
+// Texts come from a file: a control character in them must not break a listing's lines.
+std::string Shown(std::string_view text);
+// A kind number with its Japanese name: "1 テキスト".
+std::string KindText(int kind);
+
 // Help printed, arguments refused, or the wrong number of positional arguments: the exit code
 // to end with. nullopt when the command may go on.
 std::optional<int> CheckArgs(const BatchIo& io, const ParsedArgs& args, std::string_view help,

@@ -20,14 +20,6 @@ constexpr std::string_view kHelp =
 
 constexpr std::string_view kDamaged = kStoredSymbolDamaged;
 
-// Texts come from the file: a control character in them must not break the listing's lines.
-std::string Shown(std::string_view text) {
-    std::string shown(text);
-    for (char& c : shown)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-    return shown;
-}
-
 // The shortest text that reads back as the same single-precision value: a bound typed as 6.3
 // is listed as 6.3.
 std::string Number(float value) {
@@ -36,9 +28,8 @@ std::string Number(float value) {
     return std::string(text, result.ptr);
 }
 
-std::string KindText(int kind) {
-    const std::string_view name = KindName(kind);
-    return std::to_string(kind) + " " + (name.empty() ? "(不明)" : std::string(name));
+std::string LineWidthText(uint8_t width) {
+    return width == 0 ? "プログラムで設定" : std::to_string(width);
 }
 
 std::string RectText(const ElementHeader& h) {
@@ -102,6 +93,10 @@ int RunInfoCommand(const BatchIo& io, std::span<const std::string> argList) {
             return io.Failure(std::string(kDamaged) + " " + path);
         offset += size_t(header->elementSize);
     }
+    // The drawing options of line drawings, listed after the elements they act on.
+    listing << "線の太さ: " << LineWidthText(record.states[1].lineWidth) << '\n'
+            << "アンチエイリアシング: " << (record.states[1].antialias != 0 ? "あり" : "なし")
+            << '\n';
     io.out << listing.str();
     return kExitOk;
 }

@@ -127,7 +127,9 @@ void DecodeRow(const uint8_t* bits, const InfoHeader& h, const std::array<Colour
 
 }  // namespace
 
-BmpReading ReadBmp(std::span<const uint8_t> file) {
+BmpReading ReadBmp(std::span<const uint8_t> file) { return ReadBmp(file, kBmpMaxSide); }
+
+BmpReading ReadBmp(std::span<const uint8_t> file, int maxSide) {
     if (file.size() < kSmallestFile) return Failure(kBmpDataFailure);
     ByteReader in(file);
     InfoHeader h;
@@ -146,7 +148,7 @@ BmpReading ReadBmp(std::span<const uint8_t> file) {
     if (h.headerSize != 40 && h.headerSize != 108 && h.headerSize != 124)
         return Failure(kBmpDataFailure);
     if (file.size() < kFileHeaderSize + h.headerSize) return Failure(kBmpDataFailure);
-    if (width < 1 || width > kBmpMaxSide || height == 0 || std::abs(height) > kBmpMaxSide)
+    if (width < 1 || width > maxSide || height == 0 || std::abs(height) > maxSide)
         return Failure(kBmpDataFailure);
     h.width = int(width);
     h.height = int(std::abs(height));

@@ -26,5 +26,8 @@ inline constexpr int kBmpMaxSide = 10000;
 // bytes there are, so damaged input is refused and never read past; a palette index beyond the
 // colour table reads as black.
 BmpReading ReadBmp(std::span<const uint8_t> file);
+// The same for pictures of our own that may be taller (a library's whole sheet), up to `maxSide`
+// (at most Bitmap::kMaxSide).
+BmpReading ReadBmp(std::span<const uint8_t> file, int maxSide);
 
 }  // namespace nv

@@ -3,7 +3,8 @@
 
 namespace nv {
 
-// The busy pointer over the program for as long as this lives, however the work ends.
+// The busy pointer over every window for as long as the object lives, whichever way the work
+// it covers ends.
 class BusyPointer {
   public:
     explicit BusyPointer(WindowSystem& ws) : ws_(ws) { ws_.SetBusy(true); }

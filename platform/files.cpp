@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,6 +80,26 @@ std::vector<std::vector<std::string>>& Launches() {
 
 bool Scripted() { return RuntimeMode() == Mode::Scripted; }
 
+// Test seam of FailFileChangeAfter: the countdown to the change that fails, and the changes
+// counted since it was last set.
+struct FileChangeFaults {
+    int countdown = 0;
+    int changes = 0;
+};
+FileChangeFaults& Faults() {
+    static FileChangeFaults faults;
+    return faults;
+}
+// Counts one file change; true when this one is to fail.
+bool ChangeFails() {
+    FileChangeFaults& faults = Faults();
+    ++faults.changes;
+    if (faults.countdown <= 0) return false;
+    if (--faults.countdown > 0) return false;
+    errno = ENOSPC;
+    return true;
+}
+
 // Tests drive the program in Scripted mode and must not open viewers or editors on the
 // machine that runs them, so there a launch is only written down.
 bool Launch(const QString& program, const std::vector<std::string>& arguments) {
@@ -102,6 +123,7 @@ bool FileExists(const std::string& path) {
 
 bool DeleteFile(const std::string& path) {
     std::error_code error;
+    if (fs::exists(fs::symlink_status(path, error)) && ChangeFails()) return false;
     fs::remove(path, error);
     return !fs::exists(fs::symlink_status(path, error));
 }
@@ -136,7 +158,7 @@ std::optional<uint64_t> AppendToFile(const std::string& path, std::span<const ui
     FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, NewFileMode() | 0600));
     if (!file.Valid()) return std::nullopt;
     off_t start = ::lseek(file.Get(), 0, SEEK_END);
-    if (start < 0) return std::nullopt;
+    if (start < 0 || ChangeFails()) return std::nullopt;
     // A record written only in part would make every later offset in the file wrong, so a
     // failed append takes its bytes back.
     if (!WriteAll(file.Get(), bytes) || ::fsync(file.Get()) != 0) {
@@ -201,5 +223,86 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
 }
 
 const std::vector<std::vector<std::string>>& ScriptedLaunches() { return Launches(); }
+
+std::optional<uint64_t> FileSize(const std::string& path) {
+    struct stat info {};
+    if (path.empty() || ::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return uint64_t(info.st_size);
+}
+
+std::optional<std::vector<uint8_t>> ReadFileRange(const std::string& path, uint64_t start,
+                                                  uint64_t end) {
+    if (end < start || end > uint64_t(std::numeric_limits<off_t>::max())) return std::nullopt;
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.Valid()) return std::nullopt;
+    std::vector<uint8_t> bytes(size_t(end - start));
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got =
+            ::pread(file.Get(), bytes.data() + done, bytes.size() - done, off_t(start + done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return std::nullopt;  // an error, or the file ends before `end`
+        done += size_t(got);
+    }
+    return bytes;
+}
+
+bool WriteFileSynced(const std::string& path, std::span<const uint8_t> bytes) {
+    if (path.empty() || ChangeFails()) return false;
+    FileDescriptor file(
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, NewFileMode() | 0600));
+    if (!file.Valid()) return false;
+    const bool ok = WriteAll(file.Get(), bytes) && ::fsync(file.Get()) == 0;
+    return file.Close() && ok;
+}
+
+bool TruncateFile(const std::string& path, uint64_t size) {
+    const std::optional<uint64_t> now = FileSize(path);
+    if (!now || size > *now) return false;
+    if (size == *now) return true;
+    if (ChangeFails()) return false;
+    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+    if (!file.Valid()) return false;
+    const bool ok = ::ftruncate(file.Get(), off_t(size)) == 0 && ::fsync(file.Get()) == 0;
+    return file.Close() && ok;
+}
+
+bool RenameFile(const std::string& from, const std::string& to) {
+    if (ChangeFails()) return false;
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool SyncFolder(const std::string& folder) {
+    if (ChangeFails()) return false;
+    FileDescriptor dir(
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return dir.Valid() && ::fsync(dir.Get()) == 0;
+}
+
+FileLock::FileLock(const std::string& path) {
+    // Close-on-exec: a program started from ours must not keep the lock after we are gone.
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0) return;
+    int locked;
+    do {
+        locked = ::flock(fd_, LOCK_EX);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+FileLock::~FileLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+int FailFileChangeAfter(int n) {
+    FileChangeFaults& faults = Faults();
+    const int changes = faults.changes;
+    faults = {n, 0};
+    return changes;
+}
 
 }  // namespace nv
