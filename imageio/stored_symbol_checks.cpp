@@ -80,10 +80,10 @@ std::string ImpossibleSymbolValue(const SymbolRecord& record) {
     if (record.elementCount < 1) return "要素数";
     if (!StateSizesAllowed(record.states[1])) return "大きさ";
     if (!ElementsAllowed(record, record.states[1].data)) return "要素";
-    if (record.hasImage == -1) {
-        if (!StateSizesAllowed(record.states[2])) return "回転前の大きさ";
-        if (!ElementsAllowed(record, record.states[2].data)) return "回転前の要素";
-    }
+    // The state kept from before a rotation is not drawn when the symbol is restored (library
+    // files written elsewhere leave its sizes empty); only its elements are checked.
+    if (record.hasImage == -1 && !ElementsAllowed(record, record.states[2].data))
+        return "回転前の要素";
     return {};
 }
 
