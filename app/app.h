@@ -7,6 +7,7 @@
 
 #include "compose/compose_host.h"
 #include "graph/graph_window.h"
+#include "imageio/open_image.h"
 #include "platform/bitmap.h"
 #include "platform/window_system.h"
 #include "properties/properties_page.h"
@@ -172,6 +173,7 @@ struct App {
     PopupState popup;
     ValuePageState valuePages;
     PropertiesState properties;
+    ImageOpenState imageOpen;  // 開く and dropped files
     int userLibraryCount = 0;
     std::string startDateYYMMDD;
 };

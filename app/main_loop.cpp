@@ -47,11 +47,15 @@ void RunLoopAction(App& app, int code) {
         case event::kResize:
             ResizeAction(app);
             break;
+        case event::kDropFiles:
+            // Only the first file of a drop is opened.
+            LoadImageAsSymbol(app.symbols, app.imageOpen, app.ws->DroppedFile());
+            break;
         case event::kPanelOk:
             ApplyValueBox(app);
             break;
         default:
-            // The graph information window's codes 50..65. Dropped files (2) and the library
+            // The graph information window's codes 50..65. The library
             // windows' codes belong to windows not part of this build yet.
             graph::RunGraphEvent(app.graph, app.symbols, code);
             break;

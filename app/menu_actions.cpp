@@ -61,6 +61,11 @@ void RunMenuItem(App& app, int item) {
         case 0:
             ShowOperationSummary(app);
             break;
+        case 1:
+            // The dialog's own events must not run again as the loop's.
+            app.loop.eventCode = event::kNone;
+            OpenImageFile(app.symbols, app.imageOpen);
+            break;
         case 6:
             StartCharacterEditor(app);
             break;
@@ -79,7 +84,7 @@ void RunMenuItem(App& app, int item) {
             app.ws->SetFocus(app.windows.edit1);
             break;
         default:
-            // Opening images, the palettes, the symbol table and the libraries come with
+            // The palettes, the symbol table and the libraries come with
             // their own windows; until then these items only show their highlight.
             break;
     }

@@ -131,6 +131,8 @@ void StartUp(App& app) {
     app.symbols.host.mainWindow = app.windows.main;
     app.symbols.host.canvasWindow = app.windows.canvas;
     app.symbols.host.dateYYMMDD = app.startDateYYMMDD;
+    // A file dropped on a symbol window opens as one dropped on the main window does.
+    app.symbols.host.dropCode = event::kDropFiles;
     app.symbols.host.onCountChanged = [&app](int count) { ShowSymbolCount(app, count); };
     app.symbols.host.onSymbolDeleted = [&app](int index) {
         graph::GraphSymbolDeleted(app.graph, *app.ws, index);

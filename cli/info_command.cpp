@@ -5,6 +5,7 @@
 
 #include "graph/graph_element.h"
 #include "imageio/save_symbol.h"
+#include "imageio/side_file.h"
 #include "imageio/stored_symbol.h"
 #include "platform/files.h"
 
@@ -17,7 +18,7 @@ constexpr std::string_view kHelp =
     "  記号ファイル（.sym）の中身を表示します。画像ファイルを指定すると、\n"
     "  同じフォルダーにある同じ名前の .sym を読みます。\n";
 
-constexpr std::string_view kDamaged = "記号データが壊れています。";
+constexpr std::string_view kDamaged = kStoredSymbolDamaged;
 
 // The shortest text that reads back as the same single-precision value: a bound typed as 6.3
 // is listed as 6.3.
@@ -69,10 +70,7 @@ int RunInfoCommand(const BatchIo& io, std::span<const std::string> argList) {
     const std::string path =
         ImageFormatForExtension(SplitSavePath(given).extension) ? SideFilePath(given) : given;
     if (!FileExists(path)) return io.Failure("記号ファイルがありません: " + path);
-    const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path);
-    if (!bytes) return io.Failure("記号ファイルを読めません: " + path);
-
-    const StoredSymbolRead read = ReadStoredSymbol(*bytes);
+    const StoredSymbolRead read = ReadSideFile(path);
     if (!read.symbol) return io.Failure(read.error + " " + path);
     const SymbolRecord& record = *read.symbol;
     const StateData& data = record.states[1].data;

@@ -16,6 +16,7 @@
 #include "cli/glyph_command.h"
 #include "cli/info_command.h"
 #include "cli/library_command.h"
+#include "cli/open_command.h"
 #include "cli/plot_command.h"
 #include "cli/text_command.h"
 #include "platform/window_system.h"
@@ -31,6 +32,7 @@ constexpr std::string_view kHelp =
     "  text TEXT -o FILE [...]     文字の記号を画像と記号ファイル（.sym）に保存\n"
     "  plot FORMULA -o FILE [...]  数式のグラフを画像と記号ファイル（.sym）に保存\n"
     "  glyph N -o FILE [...]       線で描く図形を画像と記号ファイル（.sym）に保存\n"
+    "  open IMAGE -o FILE          画像ファイルを開いて記号にし、画像と記号ファイルに保存\n"
     "  eval EXPRESSION [x=V ...]   式の値を計算して表示\n"
     "  info FILE                   記号ファイル（.sym）の中身を表示\n"
     "  library list|check|add|delete  ユーザーズ記号ライブラリを扱う\n"
@@ -43,10 +45,11 @@ struct Command {
     bool needsRuntime;  // fonts, image codecs and windows come from the headless runtime
 };
 
-constexpr std::array<Command, 6> kCommands = {{
+constexpr std::array<Command, 7> kCommands = {{
     {"text", RunTextCommand, true},
     {"plot", RunPlotCommand, true},
     {"glyph", RunGlyphCommand, true},
+    {"open", RunOpenCommand, true},
     {"eval", RunEvalCommand, false},
     {"info", RunInfoCommand, false},
     {"library", RunLibraryCommand, true},

@@ -1,6 +1,8 @@
-// libFuzzer target: bytes as a side file, through ReadStoredSymbol and the `info` command that
-// lists one. Any crash or sanitizer report is a finding; so is a symbol that reads back
-// differently once written out, or an `info` that lists what the reader refused.
+// libFuzzer target: bytes as a side file, through ReadStoredSymbol, the side-file reader that
+// fetches only the bytes the record claims, and the `info` command that lists one. Any crash or
+// sanitizer report is a finding; so is a symbol that reads back differently once written out, a
+// side-file reader that disagrees with ReadStoredSymbol, or an `info` that lists what the reader
+// refused.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "cli/info_command.h"
+#include "imageio/side_file.h"
 #include "imageio/stored_symbol.h"
 
 namespace {
@@ -89,7 +92,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(!read.error.empty());
     }
 
-    const int code = RunInfo(scratch.Write(bytes));
+    const std::string& path = scratch.Write(bytes);
+    const nv::StoredSymbolRead side = nv::ReadSideFile(path);
+    Check(side.symbol.has_value() == read.symbol.has_value());
+    if (side.symbol)
+        Check(nv::EncodeStoredSymbol(*side.symbol) == nv::EncodeStoredSymbol(*read.symbol));
+    const int code = RunInfo(path);
     Check(read.symbol.has_value() || code == nv::kExitFailed);
     return 0;
 }

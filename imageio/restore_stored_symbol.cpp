@@ -20,6 +20,8 @@ void StartCurrentState(SymbolRecord& record) {
 }  // namespace
 
 std::optional<int> RestoreStoredSymbol(SymbolRegistry& registry, SymbolRecord stored) {
+    // The file-name slot a stored symbol names belonged to the run that wrote it.
+    stored.fileNameIndex = 0;
     StartCurrentState(stored);
     return MakeSymbol(registry, std::move(stored), [&registry](int index) {
         // The base state's elements and sizes are all a StoredSymbol has of the picture.

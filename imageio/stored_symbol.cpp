@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "imageio/stored_symbol_checks.h"
 #include "platform/byte_io.h"
 #include "platform/files.h"
 #include "symbols/element_walk.h"
@@ -10,8 +11,8 @@ namespace nv {
 
 namespace {
 
-constexpr const char* kTruncated = "記号データが途中で切れています。";
-constexpr const char* kDamaged = "記号データが壊れています。";
+constexpr const char* kTruncated = kStoredSymbolTruncated;
+constexpr const char* kDamaged = kStoredSymbolDamaged;
 
 // Exactly `size` bytes of `data`: cut when longer, zero-padded when shorter.
 void WriteBlock(ByteWriter& out, const StateData& data, size_t size) {
@@ -66,6 +67,16 @@ std::optional<StoredSymbolRange> WriteStoredSymbol(const std::string& path,
     return StoredSymbolRange{*start, *start + bytes.size()};
 }
 
+std::optional<uint64_t> StoredSymbolLength(const SymbolRecord& record) {
+    if (record.dataSize < 0) return std::nullopt;
+    uint64_t length = kSymbolRecordSize + uint64_t(record.dataSize);
+    if (!HasImage(record)) return length;
+    const int32_t width = record.snapshotWidth, height = record.snapshotHeight;
+    if (width < 0 || height < 0 || width > Bitmap::kMaxSide || height > Bitmap::kMaxSide)
+        return std::nullopt;
+    return length + uint64_t(record.dataSize) + 4 * uint64_t(width) * uint64_t(height);
+}
+
 StoredSymbolRead ReadStoredSymbol(std::span<const uint8_t> bytes, uint64_t offset) {
     if (offset > bytes.size()) return Refuse(kTruncated, "開始位置");
     ByteReader in(bytes.subspan(size_t(offset)));
@@ -99,6 +110,8 @@ StoredSymbolRead ReadStoredSymbol(std::span<const uint8_t> bytes, uint64_t offse
             record.snapshot = std::move(snapshot);
         }
     }
+    if (const std::string impossible = ImpossibleSymbolValue(record); !impossible.empty())
+        return Refuse(kDamaged, impossible.c_str());
     StoredSymbolRead result;
     result.end = offset + in.Position();
     result.symbol = std::move(record);

@@ -13,6 +13,10 @@
 
 namespace nv {
 
+// Why a StoredSymbol was refused (followed by which part in brackets).
+inline constexpr const char* kStoredSymbolTruncated = "記号データが途中で切れています。";
+inline constexpr const char* kStoredSymbolDamaged = "記号データが壊れています。";
+
 struct StoredSymbolRange {
     uint64_t start = 0;
     uint64_t end = 0;  // one past the last byte
@@ -33,7 +37,12 @@ struct StoredSymbolRead {
     std::string error;                   // why the bytes were refused
 };
 
-// Reads the StoredSymbol starting at `offset`, checking every length against the bytes given.
+// Reads the StoredSymbol starting at `offset`, checking every length against the bytes given
+// and every value against what a symbol can hold (stored_symbol_checks.h).
 StoredSymbolRead ReadStoredSymbol(std::span<const uint8_t> bytes, uint64_t offset = 0);
+
+// How many bytes the StoredSymbol whose record this is takes; nullopt when the record claims
+// sizes no StoredSymbol can have. Lets a reader fetch exactly the bytes a record announces.
+std::optional<uint64_t> StoredSymbolLength(const SymbolRecord& record);
 
 }  // namespace nv

@@ -14,12 +14,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 
 #include "platform/data_folder.h"
 #include "platform/file_descriptor.h"
 #include "platform/replace_files.h"
+#include "platform/regular_file.h"
 #include "platform/runtime_mode.h"
 
 namespace nv {
@@ -89,18 +89,9 @@ bool DeleteFile(const std::string& path) {
 }
 
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
-    std::error_code error;
-    if (path.empty() || fs::is_directory(path, error)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    if (size < 0) return std::nullopt;
-    in.seekg(0, std::ios::beg);
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    if (!bytes.empty() && !in.read(reinterpret_cast<char*>(bytes.data()), size))
-        return std::nullopt;
-    return bytes;
+    const std::optional<RegularFile> file = RegularFile::Open(path);
+    if (!file || file->Size() > std::numeric_limits<size_t>::max()) return std::nullopt;
+    return file->Read(0, size_t(file->Size()));
 }
 
 bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes) {

@@ -9,6 +9,7 @@ namespace nv {
 
 bool FileExists(const std::string& path);
 bool DeleteFile(const std::string& path);  // true when the file is gone afterwards
+// Regular files only (regular_file.h): a FIFO or a device is refused, never waited on.
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path);
 // Writes through a temporary file in the same folder, renamed into place (ReplaceFiles in
 // replace_files.h: links followed, read-only files and folders refused).

@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
-#include <QImageReader>
 #include <QImageWriter>
 #include <algorithm>
 #include <array>
@@ -11,6 +10,9 @@
 #include "platform/bmp_reader.h"
 #include "platform/exact_palette.h"
 #include "platform/files.h"
+#include "platform/picture_file.h"
+#include "platform/png_reader.h"
+#include "platform/qt_picture_reader.h"
 #include "platform/qt_bitmap.h"
 
 namespace nv {
@@ -101,26 +103,18 @@ bool SaveImageFile(const Bitmap& picture, const std::string& path, ImageFormat f
 
 std::optional<Bitmap> DecodeImage(std::span<const uint8_t> bytes) {
     if (bytes.empty()) return std::nullopt;
-    // BMP files go through our own reader, which checks every size the file claims.
+    // BMP and PNG go through the readers of picture files; everything else through Qt.
     if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') return ReadBmp(bytes).picture;
+    if (LooksLikePng(bytes)) return ReadPngBytes(bytes).picture;
     QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                               qsizetype(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    // A header may claim any size; refuse what we would never allocate before decoding.
-    QSize claimed = reader.size();
-    if (claimed.isValid() &&
-        (claimed.width() > Bitmap::kMaxSide || claimed.height() > Bitmap::kMaxSide))
-        return std::nullopt;
-    return BitmapFromImage(reader.read());
+    return ReadWithQt(buffer, {}).picture;
 }
 
 std::optional<Bitmap> LoadImageFile(const std::string& path) {
-    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path);
-    if (!bytes) return std::nullopt;
-    return DecodeImage(*bytes);
+    return ReadPictureFile(path, PictureReader::ByContent).picture;
 }
 
 }  // namespace nv

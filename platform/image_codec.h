@@ -27,8 +27,8 @@ std::vector<uint8_t> EncodeImage(const Bitmap& picture, ImageFormat format, int 
 bool SaveImageFile(const Bitmap& picture, const std::string& path, ImageFormat format,
                    int jpegQuality = 90);
 
-// Decodes BMP with our own reader and any other format the window system's image readers
-// know (PNG, JPEG, GIF, ...).
+// Decodes BMP with our own reader, PNG with libspng and any other format the window system's
+// image readers know (JPEG, GIF, ...). LoadImageFile reads regular files only.
 std::optional<Bitmap> DecodeImage(std::span<const uint8_t> bytes);
 std::optional<Bitmap> LoadImageFile(const std::string& path);
 

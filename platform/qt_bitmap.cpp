@@ -1,7 +1,8 @@
 #include "platform/qt_bitmap.h"
 
-#include <QPainter>
 #include <algorithm>
+
+#include "platform/rgba_on_white.h"
 
 namespace nv {
 
@@ -13,31 +14,38 @@ QImage ImageView(const Bitmap& bitmap) {
 
 namespace {
 
-// Pictures with transparency are laid on white paper: our pixels have no alpha, and a symbol
-// picture is normally dark ink on a light background.
-QImage Opaque(const QImage& image) {
-    if (!image.hasAlphaChannel()) return image.convertToFormat(QImage::Format_RGBX8888);
-    QImage paper(image.size(), QImage::Format_RGBX8888);
-    paper.fill(Qt::white);
-    QPainter painter(&paper);
-    painter.drawImage(0, 0, image);
-    painter.end();
-    return paper;
+// 0xAARRGGBB (Qt's RGB32 and ARGB32) as the bytes R, G, B, A.
+uint32_t ArgbAsRgba(uint32_t argb) {
+    return (argb & 0xFF00FF00u) | ((argb >> 16) & 0xFFu) | ((argb & 0xFFu) << 16);
 }
 
 }  // namespace
 
 std::optional<Bitmap> BitmapFromImage(const QImage& image) {
     if (image.isNull()) return std::nullopt;
-    std::optional<Bitmap> bitmap = Bitmap::Create(image.width(), image.height());
+    // The formats decoders mostly give are read row by row as they are; any other is converted
+    // first. Either way only the image and the bitmap are held, never a third copy.
+    QImage converted;
+    const QImage* rows = &image;
+    const QImage::Format format = image.format();
+    const bool argb = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32;
+    if (!argb && format != QImage::Format_RGBX8888 && format != QImage::Format_RGBA8888) {
+        converted = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_RGBA8888
+                                                                  : QImage::Format_RGBX8888);
+        if (converted.isNull()) return std::nullopt;
+        rows = &converted;
+    }
+    std::optional<Bitmap> bitmap = Bitmap::Create(rows->width(), rows->height());
     if (!bitmap) return std::nullopt;
-    QImage rgbx = Opaque(image);
-    if (rgbx.isNull()) return std::nullopt;
-    for (int y = 0; y < rgbx.height(); ++y) {
-        const auto* in = reinterpret_cast<const Colour*>(rgbx.constScanLine(y));
-        auto out = bitmap->Scanline(y);
-        // Qt fills the unused byte with 0xFF; our colours keep it clear.
-        std::transform(in, in + rgbx.width(), out.begin(), [](Colour c) { return c & 0x00FFFFFF; });
+    for (int y = 0; y < rows->height(); ++y) {
+        const auto* in = reinterpret_cast<const uint32_t*>(rows->constScanLine(y));
+        std::span<Colour> out = bitmap->Scanline(y);
+        // Qt fills the unused byte of RGB32 and RGBX8888 with 0xFF, so they read as opaque.
+        if (argb)
+            std::transform(in, in + out.size(), out.begin(),
+                           [](uint32_t c) { return RgbaOnWhite(ArgbAsRgba(c)); });
+        else
+            std::transform(in, in + out.size(), out.begin(), RgbaOnWhite);
     }
     return bitmap;
 }

@@ -1,5 +1,8 @@
 #include "symbols/clean_and_crop.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 
 namespace nv {
@@ -13,9 +16,12 @@ constexpr Colour kMainGrid = 0xC3C7C9;
 // Pass 1 takes a pixel as foreground when its brightness differs from the background's by more.
 constexpr int kForegroundContrast = 55;
 
-struct Extremes {
+// The darkest pixel, the first found on ties, and the brightest, the last found on ties; and
+// how many pixels there are of each brightness, which is all the exchange rule asks of them.
+struct Survey {
     Colour dark = 0;
     Colour back = 0;
+    std::array<uint64_t, 256> pixelsOfBrightness{};
 };
 
 Colour AsSeen(Colour c, bool fromMainWindow) {
@@ -24,15 +30,15 @@ Colour AsSeen(Colour c, bool fromMainWindow) {
     return c;
 }
 
-// The darkest pixel, the first found on ties, and the brightest, the last found on ties.
-Extremes FindExtremes(const Bitmap& source) {
-    Extremes found;
+Survey SurveyPicture(const Bitmap& source) {
+    Survey found;
     int least = 256, most = -1;
     for (int y = 0; y < source.Height(); ++y) {
         for (Colour c : source.Scanline(y)) {
             if (c == kUnreadable) continue;
             c &= 0x00FFFFFF;
             const int lum = Luminance(c);
+            ++found.pixelsOfBrightness[size_t(lum)];
             if (lum < least) {
                 least = lum;
                 found.dark = c;
@@ -48,18 +54,15 @@ Extremes FindExtremes(const Bitmap& source) {
 
 // Whether the picture is light on dark: more pixels nearer the dark colour, in a picture of
 // moderate shape, with the light part more than a sixth of the dark.
-bool LooksInverted(const Bitmap& source, const Extremes& e) {
-    const int backLum = Luminance(e.back), darkLum = Luminance(e.dark);
-    long nearBack = 0, nearDark = 0;
-    for (int y = 0; y < source.Height(); ++y) {
-        for (Colour c : source.Scanline(y)) {
-            if (c == kUnreadable) continue;
-            const int lum = Luminance(c & 0x00FFFFFF);
-            if (std::abs(lum - backLum) < std::abs(lum - darkLum))
-                ++nearBack;
-            else
-                ++nearDark;
-        }
+bool LooksInverted(const Bitmap& source, const Survey& survey) {
+    const int backLum = Luminance(survey.back), darkLum = Luminance(survey.dark);
+    uint64_t nearBack = 0, nearDark = 0;
+    for (int lum = 0; lum < 256; ++lum) {
+        const uint64_t count = survey.pixelsOfBrightness[size_t(lum)];
+        if (std::abs(lum - backLum) < std::abs(lum - darkLum))
+            nearBack += count;
+        else
+            nearDark += count;
     }
     const double shape = double(source.Height()) / double(source.Width());
     return nearBack < nearDark && shape > 0.25 && shape < 4 &&
@@ -71,23 +74,54 @@ struct Box {
     bool found = false;
 };
 
+// The smallest rectangle holding every foreground pixel.
 template <typename IsForeground>
-Box CopyForeground(const Bitmap& source, Bitmap& work, bool fromMainWindow, IsForeground fore) {
+Box ForegroundBox(const Bitmap& source, bool fromMainWindow, IsForeground fore) {
     Box box;
     for (int y = 0; y < source.Height(); ++y) {
         const std::span<const Colour> row = source.Scanline(y);
+        int first = -1, last = -1;
         for (int x = 0; x < source.Width(); ++x) {
             const Colour c = row[size_t(x)];
             if (c == kUnreadable || !fore(Luminance(AsSeen(c, fromMainWindow)))) continue;
-            work.SetPixel(x, y, c);
-            box.found = true;
-            if (x < box.minX) box.minX = x;
-            if (y < box.minY) box.minY = y;
-            if (x > box.maxX) box.maxX = x;
-            if (y > box.maxY) box.maxY = y;
+            if (first < 0) first = x;
+            last = x;
         }
+        if (first < 0) continue;
+        box.found = true;
+        box.minX = std::min(box.minX, first);
+        box.maxX = std::max(box.maxX, last);
+        box.minY = std::min(box.minY, y);
+        box.maxY = y;
     }
     return box;
+}
+
+// The box's pixels: foreground ones keep their colour, every other one becomes the ground.
+// Only the box is ever allocated, never a second picture of the source's size.
+template <typename IsForeground>
+Bitmap CleanBox(const Bitmap& source, const Box& box, Colour back, bool fromMainWindow,
+                IsForeground fore) {
+    Bitmap cleaned(box.maxX - box.minX + 1, box.maxY - box.minY + 1, back);
+    for (int y = 0; y < cleaned.Height(); ++y) {
+        const std::span<const Colour> row =
+            source.Scanline(box.minY + y).subspan(size_t(box.minX), size_t(cleaned.Width()));
+        std::span<Colour> out = cleaned.Scanline(y);
+        for (size_t x = 0; x < row.size(); ++x) {
+            const Colour c = row[x];
+            if (c != kUnreadable && fore(Luminance(AsSeen(c, fromMainWindow))))
+                out[x] = c & 0x00FFFFFF;
+        }
+    }
+    return cleaned;
+}
+
+template <typename IsForeground>
+std::optional<Bitmap> CleanAndCropBy(const Bitmap& source, Colour back, bool fromMainWindow,
+                                     IsForeground fore) {
+    const Box box = ForegroundBox(source, fromMainWindow, fore);
+    if (!box.found) return std::nullopt;
+    return CleanBox(source, box, back, fromMainWindow, fore);
 }
 
 }  // namespace
@@ -99,7 +133,7 @@ int Luminance(Colour c) {
 
 std::optional<CleanedPicture> CleanAndCrop(const Bitmap& source, bool fromMainWindow) {
     if (source.Empty()) return std::nullopt;
-    Extremes e = FindExtremes(source);
+    Survey e = SurveyPicture(source);
     e.back = AsSeen(e.back, fromMainWindow);
     if (e.dark == e.back) {
         e.dark ^= 0x00FFFFFF;
@@ -107,20 +141,18 @@ std::optional<CleanedPicture> CleanAndCrop(const Bitmap& source, bool fromMainWi
     }
     if (LooksInverted(source, e)) std::swap(e.dark, e.back);
 
-    Bitmap work(source.Width(), source.Height(), e.back);
     const int backLum = Luminance(e.back), darkLum = Luminance(e.dark);
-    Box box = CopyForeground(source, work, fromMainWindow, [&](int lum) {
+    std::optional<Bitmap> picture = CleanAndCropBy(source, e.back, fromMainWindow, [&](int lum) {
         return std::abs(backLum - lum) > kForegroundContrast;
     });
-    if (!box.found) {
-        box = CopyForeground(source, work, fromMainWindow, [&](int lum) {
+    if (!picture) {
+        picture = CleanAndCropBy(source, e.back, fromMainWindow, [&](int lum) {
             return std::abs(backLum - lum) > std::abs(darkLum - lum);
         });
     }
-    if (!box.found) return std::nullopt;
+    if (!picture) return std::nullopt;
     CleanedPicture cleaned;
-    cleaned.picture =
-        work.Crop({box.minX, box.minY, box.maxX - box.minX + 1, box.maxY - box.minY + 1});
+    cleaned.picture = std::move(*picture);
     cleaned.back = e.back;
     cleaned.dark = e.dark;
     return cleaned;

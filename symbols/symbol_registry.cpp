@@ -163,6 +163,8 @@ bool CreateSymbolWindow(SymbolRegistry& registry, int index) {
         slot.window = registry.host.ws->CreateChild(
             registry.host.mainWindow, {kNewSymbolX, kNewSymbolY, kMinWindowSide, kMinWindowSide},
             slot.record.states[0].backColor);
+        if (registry.host.dropCode != 0)
+            registry.host.ws->SetDropCode(slot.window, registry.host.dropCode);
     }
     slot.live = true;
     slot.record.libraryFlag0 = 0;

@@ -51,6 +51,7 @@ struct SymbolHost {                     // what the registry needs from the prog
     std::function<void(int count)> onCountChanged{};   // app: rewrite the title, swap "alldel"
     std::function<void(int index)> onSymbolDeleted{};  // app: close what belongs to the symbol
     std::string dateYYMMDD{};  // today's date taken at start-up, for generated names
+    int dropCode = 0;          // raised when files are dropped on a symbol window; 0: none
     int dotsPerInch = 96;
 };
 

@@ -9,6 +9,7 @@
 #include "imageio/stored_symbol.h"
 #include "platform/files.h"
 #include "platform/image_codec.h"
+#include "symbols/image_symbol.h"
 
 namespace nv {
 namespace {
@@ -25,15 +26,14 @@ SymbolRecord RecordWithMargins(int16_t left, int16_t right) {
     record.kind = kKindImage;
     record.elementCount = 1;
     record.symbolName = "Image_001";
-    record.dataSize = 16;
     SymbolState& state = record.states[0];
     state.backColor = 0xABCDEF;
     state.marginLeft = left;
     state.marginRight = right;
     state.bitmapWidth = 5;
     state.bitmapHeight = 1;
-    state.data.assign(16, 0);
-    PutElementHeader(state.data, 0, {.elementKind = kKindImage, .elementSize = 16});
+    state.data = ImageElementBytes(Bitmap(5, 1), kSourceImageFile);
+    record.dataSize = int32_t(state.data.size());
     record.states[1] = state;
     return record;
 }

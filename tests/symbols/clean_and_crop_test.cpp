@@ -90,6 +90,31 @@ INSTANTIATE_TEST_SUITE_P(
                   {22, 0, 18, 12},
                   kBlack,
                   kWhite},
+        // The exchange wants height / width strictly between 1/4 and 4.
+        CleanCase{"QuarterHighKeepsWhiteGround",
+                  {40, 10},
+                  kBlack,
+                  {{{28, 0, 12, 10}, kWhite}},
+                  {0, 0, 28, 10},
+                  kWhite,
+                  kBlack},
+        CleanCase{"FourTimesHighKeepsWhiteGround",
+                  {10, 40},
+                  kBlack,
+                  {{{0, 28, 10, 12}, kWhite}},
+                  {0, 0, 10, 28},
+                  kWhite,
+                  kBlack},
+        // Equal brightness: the darkest found first, the brightest found last.
+        CleanCase{"TiesDarkestFirstBrightestLast",
+                  {20, 10},
+                  Rgb(250, 255, 255),  // brightness 254
+                  {{{5, 2, 3, 3}, Rgb(255, 0, 0)},
+                   {{10, 5, 2, 2}, Grey(77)},
+                   {{19, 9, 1, 1}, Grey(254)}},
+                  {5, 2, 7, 5},
+                  Grey(254),
+                  Rgb(255, 0, 0)},
         // Light grey alone differs from white by less than 56: found by the second pass.
         CleanCase{"LightGreyBySecondPass",
                   {20, 20},
@@ -106,7 +131,8 @@ TEST(CleanAndCrop, GreysNearTheGroundAreCleanedAndTheInkKeepsItsColours) {
     source.FillRect({20, 10, 2, 2}, Rgb(200, 30, 30));  // dark red: kept as it is
     source.FillRect({10, 6, 2, 2}, Grey(200));          // 55 from white: cleaned
     source.FillRect({14, 6, 2, 2}, Grey(199));          // 56 from white: kept
-    source.SetPixel(25, 18, Grey(0xF0));                // outside the ink's box
+    source.FillRect({8, 9, 3, 2}, Grey(0xF0));          // inside the box: cleaned
+    source.SetPixel(25, 18, Grey(0xE0));                // outside the ink's box: ignored
     const std::optional<CleanedPicture> cleaned = CleanAndCrop(source);
     ASSERT_TRUE(cleaned);
     const Bitmap& p = cleaned->picture;
@@ -115,6 +141,7 @@ TEST(CleanAndCrop, GreysNearTheGroundAreCleanedAndTheInkKeepsItsColours) {
     EXPECT_EQ(p.Pixel(16, 6), Rgb(200, 30, 30));
     EXPECT_EQ(p.Pixel(6, 2), kWhite);
     EXPECT_EQ(p.Pixel(10, 2), Grey(199));
+    EXPECT_EQ(p.Crop({4, 5, 3, 2}), Bitmap(3, 2, kWhite));
 }
 
 TEST(CleanAndCrop, TheMainWindowsGreysCountAsWhiteInACapture) {
