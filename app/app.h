@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/library_window_state.h"
 #include "compose/compose_host.h"
 #include "graph/graph_window.h"
 #include "platform/bitmap.h"
@@ -21,6 +22,10 @@ inline constexpr int kResize = 1;
 inline constexpr int kDropFiles = 2;
 inline constexpr int kPanelOk = 30;
 inline constexpr int kPanelQuit = 31;
+inline constexpr int kUserLibraryMinimise = 32;      // USEWND 最小化
+inline constexpr int kUserLibraryClose = 33;         // USEWND 閉じる, and its close box
+inline constexpr int kExtendedLibraryMinimise = 34;  // SYMWND 最小化
+inline constexpr int kExtendedLibraryClose = 35;     // SYMWND 閉じる, and its close box
 inline constexpr int kMainClose = 90;
 inline constexpr int kSymbolTableClose = 95;
 inline constexpr int kPropertiesClose = 96;
@@ -158,6 +163,7 @@ struct App {
     ComposeState compose;     // moving, stretching and composing symbol windows
     PopupState popup;
     ValuePageState valuePages;
+    LibraryWindows libraries;  // the library windows' sheets; toolWindows 0 and 1 hold the windows
     int userLibraryCount = 0;
     std::string startDateYYMMDD;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/library_pointer.h"
 #include "app/menu_bar.h"
 #include "app/status_bar.h"
 #include "app/symbol_gestures.h"
@@ -68,6 +69,8 @@ void HoverDispatch(App& app) {
         }
     } else if (window == fixed.panel) {
         OverPanel(app);
+    } else if (LibraryWindowPointer(app, window)) {
+        // a library window's sheet, or the window moved by its band
     } else if (graph::GraphPicturePointer(app.graph, ws, window)) {
         // the help tabs and the help area of the graph information window
     } else {

@@ -7,6 +7,7 @@
 #include "app/exit_program.h"
 #include "app/hover_dispatch.h"
 #include "app/layout.h"
+#include "app/library_window.h"
 #include "app/menu_actions.h"
 #include "app/polling.h"
 #include "app/start_up.h"
@@ -45,8 +46,9 @@ void RunLoopAction(App& app, int code) {
             ResizeAction(app);
             break;
         default:
-            // The graph information window's codes 50..65. Dropped files (2), the panel's OK
-            // (30) and the library windows' codes belong to windows not part of this build yet.
+            // The library windows' codes 32..35, the graph information window's 50..65. Dropped
+            // files (2) and the panel's OK (30) belong to windows not part of this build yet.
+            if (RunLibraryWindowEvent(app, code)) break;
             graph::RunGraphEvent(app.graph, app.symbols, code);
             break;
     }

@@ -228,7 +228,11 @@ void WindowSystem::Destroy(WindowId window) { impl_->DestroyTree(window); }
 bool WindowSystem::Exists(WindowId window) const { return impl_->Find(window) != nullptr; }
 
 void WindowSystem::Show(WindowId window, bool visible) {
-    if (QWidget* widget = impl_->WidgetOf(window)) widget->setVisible(visible);
+    WindowEntry* entry = impl_->Find(window);
+    if (!entry) return;
+    entry->widget->setVisible(visible);
+    // Nothing keeps an overlay above windows raised since it was last shown.
+    if (visible && entry->passThrough) entry->widget->raise();
 }
 
 bool WindowSystem::IsVisible(WindowId window) const {
@@ -276,6 +280,11 @@ void WindowSystem::Impl::RaiseToolWindows() {
             continue;
         tool->stamp = nextStamp++;
         if (mode == Mode::Live) tool->widget->raise();
+    }
+    // Overlays stay above the tool windows.
+    for (auto& [id, overlay] : windows) {
+        if (overlay->passThrough && overlay->widget->isVisible() && mode == Mode::Live)
+            overlay->widget->raise();
     }
 }
 
@@ -521,8 +530,15 @@ WindowId WindowSystem::Impl::HitTest(Point screen) const {
         return list;
     };
     WindowId hit = kNoWindow;
+    // A panel is kept above its owner, wherever it was dragged.
+    for (const auto& [id, panel] : windows) {
+        if (panel->parent != kNoWindow && panel->widget->isWindow() && Shown(*panel) &&
+            FrameRectOf(*panel).Contains(screen))
+            hit = id;
+    }
     for (const WindowEntry* top : topDown(TopLevelsBottomUp())) {
-        if (Shown(*top) && FrameRectOf(*top).Contains(screen)) {
+        if (hit != kNoWindow) break;
+        if (Shown(*top) && !top->passThrough && FrameRectOf(*top).Contains(screen)) {
             hit = top->id;
             break;
         }
@@ -544,7 +560,11 @@ WindowId WindowSystem::Impl::HitTest(Point screen) const {
 WindowId WindowSystem::WindowAt(Point screen) const {
     // The offscreen platform's widgetAt does not know about stacking; our own table does.
     if (impl_->Offscreen()) return impl_->HitTest(screen);
-    return impl_->OwnerOf(QApplication::widgetAt(screen.x, screen.y));
+    const WindowId owner = impl_->OwnerOf(QApplication::widgetAt(screen.x, screen.y));
+    // The X server already looks through an overlay; should Qt not, our own table does.
+    const WindowEntry* entry = impl_->Find(owner);
+    if (entry && entry->passThrough) return impl_->HitTest(screen);
+    return owner;
 }
 
 WindowId WindowSystem::FocusWindow() const {

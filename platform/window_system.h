@@ -173,6 +173,13 @@ class WindowSystem {
                             bool tool = false);
     // A frameless child placed at `rect` in the parent's client coordinates. Created hidden.
     WindowId CreateChild(WindowId parent, Rect rect, Colour back);
+    // A frameless picture over every other window at `screenRect` (a preview under the
+    // pointer): it never takes the focus, the pointer's input goes through it to the window
+    // beneath, and WindowAt never answers it. Created hidden; raised whenever it is shown.
+    WindowId CreateOverlay(Rect screenRect, Colour back);
+    // A frameless top-level panel at `screenRect`, kept above `owner` and going with it. Created
+    // hidden.
+    WindowId CreatePanel(WindowId owner, Rect screenRect, Colour back);
     void Destroy(WindowId window);
     bool Exists(WindowId window) const;
     void Show(WindowId window, bool visible = true);
