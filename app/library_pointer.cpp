@@ -49,7 +49,7 @@ void AskAndDelete(App& app, int library, int n) {
     const bool yes = ConfirmDeletion(app, library, CellPicture(StateOf(app, library), n));
     WaitForRightRelease(app);
     if (!yes) return;
-    if (DeleteFromLibrary(app, library, n)) LibraryChanged(app, library);
+    if (DeleteFromLibrary(app, library, n)) LibraryEntryDeleted(app, library, n);
 }
 
 }  // namespace

@@ -54,16 +54,25 @@ FontSpec BandFont(int points) {
 
 WindowId& WindowOf(App& app, int library) { return app.toolWindows[size_t(library)]; }
 
-// The library as the files hold it now; the scroll stays where it was if the sheet still
-// reaches that far.
-void ReadLibrary(LibraryWindowState& state) {
+void ReadIndex(LibraryWindowState& state) {
     RecoverLibrary(state.files);
     state.view = ViewLibrary(state.files);
     state.libraryCount = int(state.view.index.entries.size());
-    std::optional<Bitmap> sheet = ReadWholeImage(state.files, state.libraryCount);
-    state.sheet = sheet ? std::move(*sheet) : RebuildWholeImage(state.files, state.view);
+}
+
+// The scroll stays where it was if the sheet still reaches that far: a deletion that takes a
+// row away must not leave the view reading past the sheet's end.
+void TakeSheet(LibraryWindowState& state, Bitmap sheet) {
+    state.sheet = std::move(sheet);
     state.libraryImageHeight = state.sheet.Height();
     state.libraryScroll = std::min(state.libraryScroll, MaxSheetScroll(state.libraryImageHeight));
+}
+
+// The library as the files hold it now.
+void ReadLibrary(LibraryWindowState& state) {
+    ReadIndex(state);
+    std::optional<Bitmap> sheet = ReadWholeImage(state.files, state.libraryCount);
+    TakeSheet(state, sheet ? std::move(*sheet) : RebuildWholeImage(state.files, state.view));
 }
 
 void DrawCount(App& app, int library) {
@@ -76,6 +85,16 @@ void DrawCount(App& app, int library) {
              "登録個数＝" + std::to_string(state.libraryCount) + "個", kCountInk, kBandColour,
              false);
     app.ws->Repaint(window, countArea);
+}
+
+// Shows the library as read again; a library left empty closes its window.
+void ShowChange(App& app, int library) {
+    if (app.libraries[size_t(library)].libraryCount == 0) {
+        CloseLibraryWindow(app, library);
+        return;
+    }
+    RedrawLibraryView(app, library);
+    DrawCount(app, library);
 }
 
 void DrawWindow(App& app, int library) {
@@ -180,16 +199,24 @@ bool RunLibraryWindowEvent(App& app, int code) {
 void LibraryChanged(App& app, int library) {
     const WindowId window = WindowOf(app, library);
     if (window == kNoWindow) return;
-    LibraryWindowState& state = app.libraries[size_t(library)];
-    ReadLibrary(state);
-    if (state.libraryCount == 0) {
-        CloseLibraryWindow(app, library);
-        return;
-    }
-    RedrawLibraryView(app, library);
-    DrawCount(app, library);
+    ReadLibrary(app.libraries[size_t(library)]);
+    ShowChange(app, library);
+    if (!app.ws->Exists(window)) return;
     if (app.ws->IsMinimised(window)) app.ws->Restore(window);
     app.ws->Activate(window);
+}
+
+void LibraryEntryDeleted(App& app, int library, int entry) {
+    if (WindowOf(app, library) == kNoWindow) return;
+    LibraryWindowState& state = app.libraries[size_t(library)];
+    // The sheet on the disk was made the same way: reading 16 MB back would only cost time.
+    const int before = state.libraryCount;
+    ReadIndex(state);
+    if (state.libraryCount == before - 1)
+        TakeSheet(state, SheetWithoutCell(state.sheet, before, entry));
+    else
+        ReadLibrary(state);  // someone else changed it too
+    ShowChange(app, library);
 }
 
 void RedrawLibraryView(App& app, int library) {

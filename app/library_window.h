@@ -23,6 +23,9 @@ bool RunLibraryWindowEvent(App& app, int code);
 // empty closes its window.
 void LibraryChanged(App& app, int library);
 
+// Entry `entry` was deleted from the library of an open window: the later cells move up.
+void LibraryEntryDeleted(App& app, int library, int entry);
+
 // Draws the sheet from `libraryScroll` and the scroll indicator again (removes a highlight).
 void RedrawLibraryView(App& app, int library);
 

@@ -232,7 +232,7 @@ void WindowSystem::Show(WindowId window, bool visible) {
     if (!entry) return;
     entry->widget->setVisible(visible);
     // Nothing keeps an overlay above windows raised since it was last shown.
-    if (visible && entry->passThrough) entry->widget->raise();
+    if (visible && entry->passThrough && impl_->mode == Mode::Live) entry->widget->raise();
 }
 
 bool WindowSystem::IsVisible(WindowId window) const {

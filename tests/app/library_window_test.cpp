@@ -259,6 +259,8 @@ TEST_F(LibraryWindowScenario, ADeletionShiftsTheLaterCellsOnScreen) {
     EXPECT_EQ(CellShown(0), second);
     EXPECT_EQ(CellShown(1), third);
     EXPECT_EQ(app->userLibraryCount, 2);
+    // What the window shows is what the library now keeps.
+    EXPECT_EQ(ReadWholeImage(State().files, 2), State().sheet);
 }
 
 TEST_F(LibraryWindowScenario, PressesBesideTheBoxesMoveThePanelOrTheWindow) {
