@@ -1,5 +1,7 @@
 #include "app/library_pointer.h"
 
+#include <algorithm>
+
 #include "app/confirm_deletion.h"
 #include "app/library_commands.h"
 #include "app/library_window.h"
@@ -15,6 +17,8 @@ namespace nv {
 namespace {
 
 constexpr int kTrackWaitMs = 10;
+// A wheel notch moves the sheet half a row, so two bring the next row to where this one was.
+constexpr int kWheelNotchPixels = kCellPitch / 2;
 // The extended library paints its cells grey whatever the symbol's own ground was.
 constexpr Colour kExtendedCellBack = 0xC0C0C0;
 
@@ -39,6 +43,16 @@ std::optional<Colour> CellGround(const LibraryWindowState& state, int library, i
 Bitmap CellPicture(const LibraryWindowState& state, int n) {
     const Point at = CellPosition(n);
     return state.sheet.Crop({at.x + kCellRing, at.y + kCellRing, kCellInk, kCellInk});
+}
+
+// The wheel scrolls the sheet as a drag would, away from the user showing the rows above.
+void ScrollByWheel(App& app, int library, int notches) {
+    LibraryWindowState& state = StateOf(app, library);
+    const int next = std::clamp(state.libraryScroll - notches * kWheelNotchPixels, 0,
+                                MaxSheetScroll(state.libraryImageHeight));
+    if (next == state.libraryScroll) return;
+    state.libraryScroll = next;
+    RedrawLibraryView(app, library);
 }
 
 void WaitForRightRelease(App& app) {
@@ -118,6 +132,7 @@ bool ScrollLibraryView(App& app, int library) {
 void TrackLibraryMouse(App& app, int library) {
     WindowSystem& ws = *app.ws;
     const WindowId window = app.toolWindows[size_t(library)];
+    if (const int notches = ws.TakeWheelNotches(window)) ScrollByWheel(app, library, notches);
     const SheetHit hit = HitNow(app, library);
     if (hit.spot == SheetSpot::Outside) {
         if (ws.LeftButtonDown()) DragWindowWithPointer(app, window);
@@ -147,6 +162,11 @@ void TrackLibraryMouse(App& app, int library) {
         }
         if (PollingMustEnd(app)) break;
         ws.PumpEvents(kTrackWaitMs);
+        if (const int notches = ws.TakeWheelNotches(window)) {
+            ClearCellFeedback(app, library);
+            ScrollByWheel(app, library, notches);
+            return;
+        }
         if (ws.WindowAt(ws.CursorPos()) != window) break;
         const SheetHit now = HitNow(app, library);
         if (now == hit) continue;

@@ -524,6 +524,14 @@ bool WindowSystem::RightButtonDown() const {
 
 bool WindowSystem::KeyDown(int virtualKey) const { return impl_->KeyIsDown(virtualKey); }
 
+int WindowSystem::TakeWheelNotches(WindowId window) {
+    WindowEntry* entry = impl_->Find(window);
+    if (!entry) return 0;
+    const int notches = entry->wheelDelta / kWheelNotch;
+    entry->wheelDelta -= notches * kWheelNotch;
+    return notches;
+}
+
 WindowId WindowSystem::Impl::HitTest(Point screen) const {
     auto topDown = [](std::vector<const WindowEntry*> list) {
         std::reverse(list.begin(), list.end());

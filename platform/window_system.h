@@ -136,6 +136,7 @@ struct ScriptStep {
         Restore,
         DropFile,    // `text` dropped onto `window`
         EndSession,  // the session asks the program to end (SIGTERM, log-out)
+        Wheel,       // the wheel over `window` turned point.y notches (positive: away from the user)
         Wait,        // nothing happens this pass
     };
     Kind kind = Kind::Wait;
@@ -279,6 +280,9 @@ class WindowSystem {
     bool LeftButtonDown() const;
     bool RightButtonDown() const;
     bool KeyDown(int virtualKey) const;
+    // Whole notches the mouse wheel turned over `window` since the last call (positive: away
+    // from the user); the call takes them.
+    int TakeWheelNotches(WindowId window);
     WindowId WindowAt(Point screen) const;  // the innermost window or control of ours
     WindowId FocusWindow() const;
     void SetFocus(WindowId window);

@@ -108,6 +108,9 @@ struct WindowSystem::Impl final : public QObject, public WindowEvents {
     std::unique_ptr<ClipboardProbe> clipboardProbe;
 };
 
+// One notch of a mouse wheel, in Qt's eighths of a degree.
+inline constexpr int kWheelNotch = 120;
+
 // Pops the front of a scripted answer queue, or `fallback` when the queue is empty.
 template <typename T>
 T TakeAnswer(std::deque<T>& queue, T fallback) {

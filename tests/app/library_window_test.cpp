@@ -228,6 +228,26 @@ TEST_F(LibraryWindowScenario, ADragScrollsByTheMovementAndRecallsNothing) {
     EXPECT_EQ(Symbols(), before);
 }
 
+TEST_F(LibraryWindowScenario, TheWheelScrollsTheSheetWithinItsEnds) {
+    Fill(25);
+    Open();
+    auto wheel = [this](int notches) {
+        ScriptStep turn = On(K::Wheel, Lib());
+        turn.point.y = notches;
+        return turn;
+    };
+    const int before = Symbols();
+    // Towards the user: the rows below come up, half a row a notch, up to the end.
+    ASSERT_TRUE(Run({MoveTo(Cell(0)), wheel(-1), Step(K::Wait)}));
+    EXPECT_EQ(State().libraryScroll, 37);
+    ASSERT_TRUE(Run({MoveTo(At(Lib(), 300, 250)), wheel(-5), Step(K::Wait)}));
+    EXPECT_EQ(State().libraryScroll, 74);
+    EXPECT_EQ(Ws().Surface(Lib()).Crop(kSheetView), State().sheet.Crop({0, 74, 576, 206}));
+    ASSERT_TRUE(Run({wheel(3), Step(K::Wait)}));
+    EXPECT_EQ(State().libraryScroll, 0);
+    EXPECT_EQ(Symbols(), before);
+}
+
 TEST_F(LibraryWindowScenario, AnswersYesAndNoByBoxAndByKey) {
     Fill(3);
     Open();
