@@ -7,11 +7,10 @@
 namespace nv {
 
 WindowId WindowSystem::CreateOverlay(Rect screenRect, Colour back) {
-    WindowEntry& entry = impl_->Add(WindowKind::TopLevel, kNoWindow);
-    entry.back = back & 0x00FFFFFF;
+    WindowEntry& entry = impl_->AddSurface(WindowKind::TopLevel, kNoWindow,
+                                           {screenRect.width, screenRect.height}, back);
     entry.passThrough = true;
     entry.topmost = true;
-    entry.surface = Bitmap(screenRect.width, screenRect.height, entry.back);
     // A tool tip is never framed or activated by a window manager; transparent for input, the
     // X server hands the pointer to the window beneath, so the preview that lies under the
     // pointer never takes it from the window it previews.
@@ -30,10 +29,9 @@ WindowId WindowSystem::CreatePanel(WindowId owner, Rect screenRect, Colour back)
     QWidget* ownerWidget = impl_->WidgetOf(owner);
     if (!ownerWidget) return kNoWindow;
     // Owned by `owner` in the table as in Qt: it goes when the owner goes, children first.
-    WindowEntry& entry = impl_->Add(WindowKind::TopLevel, owner);
-    entry.back = back & 0x00FFFFFF;
+    WindowEntry& entry = impl_->AddSurface(WindowKind::TopLevel, owner,
+                                           {screenRect.width, screenRect.height}, back);
     entry.tool = true;  // raised with the tool windows, after its owner
-    entry.surface = Bitmap(screenRect.width, screenRect.height, entry.back);
     // A tool window with a parent is transient for it: window managers keep it above its
     // owner, and it never shows in the task bar.
     auto widget = std::make_unique<SurfaceWidget>(entry, *impl_, ownerWidget,

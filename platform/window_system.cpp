@@ -111,6 +111,14 @@ WindowEntry& WindowSystem::Impl::Add(WindowKind kind, WindowId parent) {
     return added;
 }
 
+WindowEntry& WindowSystem::Impl::AddSurface(WindowKind kind, WindowId parent, Size size,
+                                           Colour back) {
+    WindowEntry& entry = Add(kind, parent);
+    entry.back = back & 0x00FFFFFF;
+    entry.surface = Bitmap(size.width, size.height, entry.back);
+    return entry;
+}
+
 void WindowSystem::Impl::Attach(WindowEntry& entry, std::unique_ptr<QWidget> widget) {
     byWidget[widget.get()] = entry.id;
     entry.widget = std::move(widget);
@@ -195,10 +203,9 @@ WindowSystem::~WindowSystem() = default;
 
 WindowId WindowSystem::CreateTopLevel(const std::string& title, Rect clientRect, Colour back,
                                       bool tool) {
-    WindowEntry& entry = impl_->Add(WindowKind::TopLevel, kNoWindow);
-    entry.back = back & 0x00FFFFFF;
+    WindowEntry& entry = impl_->AddSurface(WindowKind::TopLevel, kNoWindow,
+                                           {clientRect.width, clientRect.height}, back);
     entry.tool = tool;
-    entry.surface = Bitmap(clientRect.width, clientRect.height, entry.back);
     Qt::WindowFlags flags = tool ? Qt::Tool : Qt::Window;
     // The offscreen platform invents a 2-pixel frame and shifts windows to keep it on screen;
     // an offscreen run has no window manager to frame anything, like the X server bare.
@@ -213,9 +220,7 @@ WindowId WindowSystem::CreateTopLevel(const std::string& title, Rect clientRect,
 WindowId WindowSystem::CreateChild(WindowId parent, Rect rect, Colour back) {
     QWidget* parentWidget = impl_->WidgetOf(parent);
     if (!parentWidget) return kNoWindow;
-    WindowEntry& entry = impl_->Add(WindowKind::Child, parent);
-    entry.back = back & 0x00FFFFFF;
-    entry.surface = Bitmap(rect.width, rect.height, entry.back);
+    WindowEntry& entry = impl_->AddSurface(WindowKind::Child, parent, {rect.width, rect.height}, back);
     auto widget = std::make_unique<SurfaceWidget>(entry, *impl_, parentWidget, Qt::Widget);
     widget->setGeometry(rect.x, rect.y, rect.width, rect.height);
     widget->hide();

@@ -31,6 +31,8 @@ struct WindowSystem::Impl final : public QObject, public WindowEvents {
     // The entry whose widget is `widget` or the nearest of its ancestors; none when not ours.
     WindowId OwnerOf(const QWidget* widget) const;
     WindowEntry& Add(WindowKind kind, WindowId parent);
+    // An entry with a retained surface of `size` cleared to `back`.
+    WindowEntry& AddSurface(WindowKind kind, WindowId parent, Size size, Colour back);
     void Attach(WindowEntry& entry, std::unique_ptr<QWidget> widget);
     void DestroyTree(WindowId window);
     std::vector<const WindowEntry*> ChildrenOf(WindowId parent) const;  // bottom to top
