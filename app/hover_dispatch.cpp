@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "app/element_details_window.h"
 #include "app/library_pointer.h"
 #include "app/menu_bar.h"
+#include "app/properties_page.h"
 #include "app/status_bar.h"
 #include "app/symbol_gestures.h"
 #include "app/text_page.h"
@@ -25,16 +27,21 @@ bool ToolWindowActive(const App& app) {
 
 void OverPanel(App& app) {
     WindowSystem& ws = *app.ws;
-    if (ws.LeftButtonDown() || ws.RightButtonDown()) ws.Activate(app.windows.main);
+    // Read once: a tap shorter than a pass is answered down only to the first question.
+    const bool leftDown = ws.LeftButtonDown();
+    if (leftDown || ws.RightButtonDown()) ws.Activate(app.windows.main);
     const PageState& page = app.page;
     const Point p = ws.ToClient(app.windows.panel, ws.CursorPos());
     if (p.x < page.pageLeft || p.x > page.pageLeft + page.pageWidth || p.y < page.pageTop ||
         p.y > page.pageTop + page.pageHeight) {
         return;
     }
-    if (page.pageKind == page::kProperties) return;  // its links come with the properties page
+    if (page.pageKind == page::kProperties) {
+        PropertiesPagePointer(app, leftDown);
+        return;
+    }
     if (page.pageKind >= page::kFirstPalette && page.pageKind <= page::kLastPalette) return;
-    if (ws.LeftButtonDown()) DragScroll(app);
+    if (leftDown) DragScroll(app);
 }
 
 void OverSymbol(App& app, WindowId window) {
@@ -71,6 +78,8 @@ void HoverDispatch(App& app) {
         OverPanel(app);
     } else if (LibraryWindowPointer(app, window)) {
         // a library window's sheet, or the window moved by its band
+    } else if (ElementDetailsPointer(app, window)) {
+        // the element details window: its table scrolls by dragging
     } else if (graph::GraphPicturePointer(app.graph, ws, window)) {
         // the help tabs and the help area of the graph information window
     } else {

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <new>
 
+#include "app/apply_value_box.h"
 #include "app/data_folder_claim.h"
+#include "app/element_details_window.h"
 #include "app/exit_program.h"
 #include "app/hover_dispatch.h"
 #include "app/layout.h"
 #include "app/library_window.h"
 #include "app/menu_actions.h"
 #include "app/polling.h"
+#include "app/properties_page.h"
 #include "app/start_up.h"
 
 namespace nv {
@@ -45,9 +48,12 @@ void RunLoopAction(App& app, int code) {
         case event::kResize:
             ResizeAction(app);
             break;
+        case event::kPanelOk:
+            ApplyValueBox(app);
+            break;
         default:
             // The library windows' codes 32..35, the graph information window's 50..65. Dropped
-            // files (2) and the panel's OK (30) belong to windows not part of this build yet.
+            // files (2) belong to a window not part of this build yet.
             if (RunLibraryWindowEvent(app, code)) break;
             graph::RunGraphEvent(app.graph, app.symbols, code);
             break;
@@ -83,7 +89,7 @@ void Pass(App& app) {
             loop.eventCode = event::kNone;
             break;
         case event::kPropertiesClose:
-            CloseToolWindow(app, kPropertiesWindow);
+            CloseElementDetails(app);
             loop.eventCode = event::kNone;
             break;
         case event::kGraphClose:
@@ -95,8 +101,7 @@ void Pass(App& app) {
     }
     app.ws->PumpEvents(loop.idleWaitMs);
     const Point cursor = app.ws->CursorPos();
-    const bool busy = loop.eventRaised || cursor != loop.lastCursor || app.ws->LeftButtonDown() ||
-                      app.ws->RightButtonDown();
+    const bool busy = loop.eventRaised || cursor != loop.lastCursor || app.ws->MouseButtonsBusy();
     loop.lastCursor = cursor;
     loop.idleWaitMs =
         busy ? kActiveWaitMs : std::min(loop.idleWaitMs + kActiveWaitMs, kLongestWaitMs);
@@ -111,8 +116,14 @@ void Pass(App& app) {
     // F8 (screen capture) and the watch on external editing join the pass here.
     HoverDispatch(app);
     if (!loop.running) return;
+    FollowPropertiesSymbol(app);
     if (app.ws->KeyDown(vk::kReturn) && app.ws->FocusWindow() == app.windows.edit1) {
         InputBoxEnter(app);
+    } else if (app.ws->KeyDown(vk::kReturn) && app.ws->FocusWindow() == app.windows.edit2 &&
+               ShownValuePage(app)) {
+        // Enter in the value box is the page's OK.
+        WaitForKeyRelease(app, vk::kReturn);
+        ApplyValueBox(app);
     }
 }
 

@@ -1,8 +1,11 @@
 #include "app/symbol_commands.h"
 
+#include "app/correct_elements.h"
 #include "app/library_commands.h"
+#include "app/properties_page.h"
 #include "app/value_pages.h"
 #include "imageio/clipboard_copy.h"
+#include "imageio/save_commands.h"
 #include "palettes/popup_items.h"
 #include "palettes/symbol_flag_commands.h"
 
@@ -23,6 +26,16 @@ void Antialias(App& app, int symbol) { ToggleAntialias(app.symbols, symbol); }
 void WindowSizeOnly(App& app, int symbol) { ToggleWindowSizeOnly(app.symbols, symbol); }
 void Bold(App& app, int symbol) { ToggleBold(app.symbols, symbol); }
 
+void SaveAs(App& app, int symbol) {
+    SaveSymbolAs(app.symbols, symbol, app.popup.commandPicture,
+                 {app.popup.savePath, app.popup.copyFileNameOnly});
+}
+
+void SaveOverwrite(App& app, int symbol) {
+    SaveSymbolOverwrite(app.symbols, symbol, app.popup.commandPicture,
+                        {app.popup.savePath, app.popup.copyFileNameOnly});
+}
+
 void Copy(App& app, int symbol) {
     CopySymbolToClipboard(*app.ws, app.symbols.Record(symbol), app.popup.commandPicture);
 }
@@ -41,6 +54,10 @@ void OpenGraphWindow(App& app, int symbol) {
     graph::OpenGraphWindow(app.graph, app.symbols, symbol);
 }
 
+void CorrectPositions(App& app, int symbol) {
+    CorrectElements(app, symbol, CorrectionKind::Positions);
+}
+void CorrectSizes(App& app, int symbol) { CorrectElements(app, symbol, CorrectionKind::Sizes); }
 void RegisterInUserLibrary(App& app, int symbol) { RegisterInLibrary(app, symbol); }
 
 void RotationPage(App& app, int symbol) { OpenValuePage(app, ValuePage::Rotation, symbol); }
@@ -48,8 +65,8 @@ void LineWidthPage(App& app, int symbol) { OpenValuePage(app, ValuePage::LineWid
 void PositionPage(App& app, int symbol) { OpenValuePage(app, ValuePage::Position, symbol); }
 
 constexpr SymbolCommand kCommands[] = {
-    {kSaveOverwrite, nullptr},
-    {kSaveAs, nullptr},
+    {kSaveOverwrite, SaveOverwrite},
+    {kSaveAs, SaveAs},
     {kCopyFileNameOnly, ToggleCopyFileNameOnly},
     {kRevertToFirst, nullptr},
     {kCopy, Copy},
@@ -61,8 +78,8 @@ constexpr SymbolCommand kCommands[] = {
     {kBackColour, nullptr},
     {kFont, nullptr},
     {kCorrectionHeading, nullptr},
-    {kCorrectPositions, nullptr},
-    {kCorrectSizes, nullptr},
+    {kCorrectPositions, CorrectPositions},
+    {kCorrectSizes, CorrectSizes},
     {kPlaceAt, PositionPage},
     {kRegisterInLibrary, RegisterInUserLibrary},
     {kOpenGraphWindow, OpenGraphWindow},
@@ -76,7 +93,7 @@ constexpr SymbolCommand kCommands[] = {
     {kRevertRotation, nullptr},
     {kThinning, nullptr},
     {kPrint, nullptr},
-    {kProperties, nullptr},
+    {kProperties, ShowProperties},
 };
 
 }  // namespace

@@ -15,6 +15,7 @@ constexpr int kSecondBlockTop = 102;
 constexpr int kThirdBlockGap = 8;
 constexpr Point kValueBoxAt{72, 100};
 constexpr Point kOkAt{84, 132};
+constexpr Point kQuitAt{150, 132};
 
 struct PageSpec {
     int pageKind;
@@ -86,19 +87,43 @@ void OpenValuePage(App& app, ValuePage which, int symbol) {
     ws.Show(app.windows.button3);
 }
 
+void ShowCorrectionPage(App& app, int symbol, bool sizes) {
+    WindowSystem& ws = *app.ws;
+    PageState& page = app.page;
+    ClearPanel(app);
+    page.pageKind = page::kCorrection;
+    page.pageTitle = app.symbols.Record(symbol).symbolName;
+    page.pageTitleSuffix = "の補正";
+    DrawPageTitle(app);
+    RenderBlocks(app, {page::kCorrection, "", 8, sizes ? CorrectSizesPage : CorrectPositionsPage, 2});
+    if (sizes) {
+        ws.SetText(app.windows.edit2, "");
+        ws.Move(app.windows.edit2, kValueBoxAt.x, kValueBoxAt.y);
+        ws.Show(app.windows.edit2);
+        ws.SetFocus(app.windows.edit2);
+    }
+    ws.Move(app.windows.button3, kOkAt.x, kOkAt.y);
+    ws.Show(app.windows.button3);
+    ws.Move(app.windows.button4, kQuitAt.x, kQuitAt.y);
+    ws.Show(app.windows.button4);
+}
+
+void CloseValuePage(App& app) {
+    PageState& page = app.page;
+    ClearPanel(app);
+    page.pageKind = page::kBlank;
+    page.renderedHeight = 0;
+    page.pageTitle.clear();
+    page.pageTitleSuffix.clear();
+    DrawPageTitle(app);
+}
+
 void ForgetValuePageSymbol(App& app, int symbol) {
     for (ValuePage which : {ValuePage::Rotation, ValuePage::LineWidth, ValuePage::Position}) {
         int& remembered = app.valuePages.symbols[size_t(which)];
         if (remembered != symbol) continue;
         remembered = 0;
-        PageState& page = app.page;
-        if (page.pageKind != SpecOf(which).pageKind) continue;
-        ClearPanel(app);
-        page.pageKind = page::kBlank;
-        page.renderedHeight = 0;
-        page.pageTitle.clear();
-        page.pageTitleSuffix.clear();
-        DrawPageTitle(app);
+        if (app.page.pageKind == SpecOf(which).pageKind) CloseValuePage(app);
     }
 }
 

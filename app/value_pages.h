@@ -10,6 +10,13 @@ namespace nv {
 // selected and focused, and for the position page filled with the symbol's position "x,y".
 void OpenValuePage(App& app, ValuePage which, int symbol);
 
+// The element correction's page for `symbol` ("の補正"): its text for corrections of places or
+// of sizes, OK and 終了; the value box too when sizes are typed.
+void ShowCorrectionPage(App& app, int symbol, bool sizes);
+
+// The panel cleared of the page shown and its title.
+void CloseValuePage(App& app);
+
 // A deleted symbol is no page's symbol any more; a page shown for it is cleared.
 void ForgetValuePageSymbol(App& app, int symbol);
 

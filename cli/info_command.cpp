@@ -27,6 +27,10 @@ std::string Number(float value) {
     return std::string(text, result.ptr);
 }
 
+std::string LineWidthText(uint8_t width) {
+    return width == 0 ? "プログラムで設定" : std::to_string(width);
+}
+
 std::string RectText(const ElementHeader& h) {
     return "(" + std::to_string(h.elementX) + ", " + std::to_string(h.elementY) + ") " +
            std::to_string(h.elementWidth) + " x " + std::to_string(h.elementHeight);
@@ -91,6 +95,10 @@ int RunInfoCommand(const BatchIo& io, std::span<const std::string> argList) {
             return io.Failure(std::string(kDamaged) + " " + path);
         offset += size_t(header->elementSize);
     }
+    // The drawing options of line drawings, listed after the elements they act on.
+    listing << "線の太さ: " << LineWidthText(record.states[1].lineWidth) << '\n'
+            << "アンチエイリアシング: " << (record.states[1].antialias != 0 ? "あり" : "なし")
+            << '\n';
     io.out << listing.str();
     return kExitOk;
 }

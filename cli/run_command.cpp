@@ -13,6 +13,7 @@
 
 #include "cli/command_io.h"
 #include "cli/eval_command.h"
+#include "cli/glyph_command.h"
 #include "cli/info_command.h"
 #include "cli/library_command.h"
 #include "cli/plot_command.h"
@@ -29,6 +30,7 @@ constexpr std::string_view kHelp =
     "  ウィンドウを開かずに（ディスプレイなしで）次の処理をします:\n"
     "  text TEXT -o FILE [...]     文字の記号を画像と記号ファイル（.sym）に保存\n"
     "  plot FORMULA -o FILE [...]  数式のグラフを画像と記号ファイル（.sym）に保存\n"
+    "  glyph N -o FILE [...]       線で描く図形を画像と記号ファイル（.sym）に保存\n"
     "  eval EXPRESSION [x=V ...]   式の値を計算して表示\n"
     "  info FILE                   記号ファイル（.sym）の中身を表示\n"
     "  library list|check|add|delete  ユーザーズ記号ライブラリを扱う\n"
@@ -41,9 +43,10 @@ struct Command {
     bool needsRuntime;  // fonts, image codecs and windows come from the headless runtime
 };
 
-constexpr std::array<Command, 5> kCommands = {{
+constexpr std::array<Command, 6> kCommands = {{
     {"text", RunTextCommand, true},
     {"plot", RunPlotCommand, true},
+    {"glyph", RunGlyphCommand, true},
     {"eval", RunEvalCommand, false},
     {"info", RunInfoCommand, false},
     {"library", RunLibraryCommand, true},

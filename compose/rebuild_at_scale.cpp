@@ -1,11 +1,14 @@
 #include "compose/rebuild_at_scale.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <new>
 
+#include "compose/choose_line_width.h"
 #include "compose/element_layout.h"
 #include "compose/fit_text_to_size.h"
+#include "compose/stroke_drawing.h"
 #include "graph/formula.h"
 #include "graph/graph_element.h"
 #include "graph/plot_graph.h"
@@ -15,15 +18,6 @@
 namespace nv {
 
 namespace {
-
-// Shapes that count for the line-width rule: more than 7 pixels on a side, height to width
-// strictly between 1:3 and 3:1.
-constexpr int kLargeTextSize = 23;
-bool SensibleShape(Size place) {
-    if (place.width <= 7 && place.height <= 7) return false;
-    const double ratio = double(place.height) / double(place.width);
-    return ratio > 0.333 && ratio < 3;
-}
 
 // Nearest-neighbour scaling of the pixels that differ from the ground; the ground shows the
 // canvas.
@@ -64,6 +58,29 @@ void DrawGraph(Bitmap& canvas, const graph::GraphElement& element, Rect place, C
         canvas.CopyFrom(picture, {0, 0, picture.Width(), picture.Height()}, place.x, place.y);
 }
 
+// What one element turns into at the new scale, worked out before anything is drawn.
+struct ElementDrawing {
+    Rect place;                           // scaled, relative to the scaled bitmap's origin
+    std::optional<FittedText> text;       // a text element, fitted to its place
+    std::optional<StrokeDrawing> stroke;  // a stroke glyph, drawn from its points
+};
+
+// The box of everything drawn: the places, a stroke by the pixels its pen set.
+Rect DrawnBox(const std::vector<ElementDrawing>& drawings) {
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    for (const ElementDrawing& d : drawings) {
+        Rect r = d.place;
+        if (d.stroke)
+            r = {d.place.x + d.stroke->offset.x, d.place.y + d.stroke->offset.y,
+                 d.stroke->picture.Width(), d.stroke->picture.Height()};
+        left = std::min(left, r.x);
+        top = std::min(top, r.y);
+        right = std::max(right, r.Right());
+        bottom = std::max(bottom, r.Bottom());
+    }
+    return {left, top, right - left, bottom - top};
+}
+
 }  // namespace
 
 RebuildOutcome RebuildAtScale(SymbolRegistry& registry, int index, Size stretch) {
@@ -85,42 +102,69 @@ RebuildOutcome RebuildAtScale(SymbolRegistry& registry, int index, Size stretch)
     const double height = std::max(1.0, std::round(double(base.bitmapHeight) * double(scaleY)));
     // Sizes and places are 16-bit in the record.
     if (!(width <= Bitmap::kMaxSide && height <= Bitmap::kMaxSide)) return outcome;
-    Bitmap canvas(int(width), int(height), ground);
+
+    std::vector<ElementDrawing> drawings(elements->size());
+    for (size_t i = 0; i < elements->size(); ++i) {
+        const ElementSpan& element = (*elements)[i];
+        drawings[i].place = ElementRect(element.header, scaleX, scaleY);
+        if (element.header.elementKind != kKindText) continue;
+        const std::optional<TextSpec> spec = TextSpecAt(base.data, element.offset);
+        if (!spec) continue;
+        const Rect& place = drawings[i].place;
+        FittedText fitted =
+            FitTextToSize(TextInputsFor(*spec, base), scaleX, {place.width, place.height});
+        outcome.renders += fitted.renders;
+        if (CountsAsLargeText(fitted.fontSize, {place.width, place.height}))
+            outcome.largeText = true;
+        drawings[i].text = std::move(fitted);
+    }
+    // The pen is chosen once the texts have their sizes: a large text asks for a wider one.
+    const StrokeStyle strokeStyle{ChooseLineWidth(base, outcome.largeText), base.antialias != 0,
+                                  fore, ground};
+    bool hasStrokes = false;
+    for (size_t i = 0; i < elements->size(); ++i) {
+        if (!IsStrokeElement((*elements)[i].header)) continue;
+        const Rect& place = drawings[i].place;
+        drawings[i].stroke = DrawStrokeGlyphInPlace((*elements)[i].header.sourceItem,
+                                                    {place.width, place.height}, strokeStyle);
+        hasStrokes = hasStrokes || drawings[i].stroke.has_value();
+    }
+    // A wide pen reaches past the lines' places: the picture grows to show it whole and shrinks
+    // again with a narrower pen.
+    Rect box{0, 0, int(width), int(height)};
+    if (hasStrokes) {
+        box = DrawnBox(drawings);
+        if (box.width > Bitmap::kMaxSide || box.height > Bitmap::kMaxSide) return outcome;
+    }
+    Bitmap canvas(box.width, box.height, ground);
 
     StateData rebuilt = base.data;
-    for (const ElementSpan& element : *elements) {
-        const Rect place = ElementRect(element.header, scaleX, scaleY);
+    for (size_t i = 0; i < elements->size(); ++i) {
+        const ElementSpan& element = (*elements)[i];
+        ElementDrawing& drawing = drawings[i];
+        const Rect place{drawing.place.x - box.x, drawing.place.y - box.y, drawing.place.width,
+                         drawing.place.height};
         const std::span<const uint8_t> bytes = std::span<const uint8_t>(base.data).subspan(
             element.offset, size_t(element.header.elementSize));
-        switch (element.header.elementKind) {
-            case kKindText: {
-                std::optional<TextSpec> spec = TextSpecAt(base.data, element.offset);
-                if (!spec) break;
-                const FittedText fitted =
-                    FitTextToSize(TextInputsFor(*spec, base), scaleX, {place.width, place.height});
-                outcome.renders += fitted.renders;
-                if (fitted.fontSize >= kLargeTextSize && SensibleShape({place.width, place.height}))
-                    outcome.largeText = true;
-                canvas.CopyFrom(fitted.bitmap,
-                                {0, 0, fitted.bitmap.Width(), fitted.bitmap.Height()}, place.x,
-                                place.y);
-                spec->fontSize = float(fitted.fontSize);
-                spec->pointSize = PointSizeFor(fitted.fontSize, registry.host.dotsPerInch);
-                PutTextSpec(rebuilt, element.offset, *spec);
-                break;
-            }
-            case kKindImage:
-                if (const std::optional<Bitmap> pixels =
-                        ImageElementPixels(base.data, element.offset))
-                    DrawImage(canvas, *pixels, place, ground);
-                break;
-            case kKindGraph:
-                if (const std::optional<graph::GraphElement> graph =
-                        graph::DecodeGraphElement(bytes))
-                    DrawGraph(canvas, *graph, place, fore, ground);
-                break;
-            default:
-                break;
+        if (drawing.text) {
+            const Bitmap& text = drawing.text->bitmap;
+            canvas.CopyFrom(text, {0, 0, text.Width(), text.Height()}, place.x, place.y);
+            std::optional<TextSpec> spec = TextSpecAt(base.data, element.offset);
+            spec->fontSize = float(drawing.text->fontSize);
+            spec->pointSize = PointSizeFor(drawing.text->fontSize, registry.host.dotsPerInch);
+            PutTextSpec(rebuilt, element.offset, *spec);
+        } else if (drawing.stroke) {
+            const Bitmap& lines = drawing.stroke->picture;
+            DrawImage(canvas, lines,
+                      {place.x + drawing.stroke->offset.x, place.y + drawing.stroke->offset.y,
+                       lines.Width(), lines.Height()},
+                      ground);
+        } else if (element.header.elementKind == kKindImage) {
+            if (const std::optional<Bitmap> pixels = ImageElementPixels(base.data, element.offset))
+                DrawImage(canvas, *pixels, place, ground);
+        } else if (element.header.elementKind == kKindGraph) {
+            if (const std::optional<graph::GraphElement> graph = graph::DecodeGraphElement(bytes))
+                DrawGraph(canvas, *graph, place, fore, ground);
         }
         ElementHeader header = element.header;
         header.elementX = int16_t(place.x);

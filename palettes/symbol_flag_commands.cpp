@@ -34,6 +34,11 @@ void SetProgramLineWidth(SymbolRegistry& registry, int index) {
     RedrawSymbol(registry, index);
 }
 
+void SetGivenLineWidth(SymbolRegistry& registry, int index, int width) {
+    SetFlag(registry.Record(index), &SymbolState::lineWidth, uint8_t(width));
+    RedrawSymbol(registry, index);
+}
+
 void ToggleAntialias(SymbolRegistry& registry, int index) {
     SymbolRecord& record = registry.Record(index);
     SetFlag(record, &SymbolState::antialias, Toggled(record, &SymbolState::antialias));

@@ -10,6 +10,8 @@ namespace nv {
 void SetStretchMode(SymbolRegistry& registry, int index, uint8_t mode);
 // プログラムで設定: the program chooses the line width again; the symbol is drawn again.
 void SetProgramLineWidth(SymbolRegistry& registry, int index);
+// 値を指定 confirmed: the line width the user typed (1..5); the symbol is drawn again.
+void SetGivenLineWidth(SymbolRegistry& registry, int index, int width);
 // アンチエイリアシング: switched; the symbol is drawn again.
 void ToggleAntialias(SymbolRegistry& registry, int index);
 // ウィンドウのサイズだけ変更: switched.

@@ -23,6 +23,8 @@ class PressLatch : public QObject {
     bool Key(int virtualKey, bool down);
     bool Left(bool down) { return Resolve(left_, down); }
     bool Right(bool down) { return Resolve(right_, down); }
+    // A mouse press latched and not read yet; reading nothing.
+    bool MousePending() const { return left_.latched || right_.latched; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

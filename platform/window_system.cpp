@@ -527,6 +527,12 @@ bool WindowSystem::RightButtonDown() const {
     return impl_->latch->Right(impl_->live->RightButtonDown());
 }
 
+bool WindowSystem::MouseButtonsBusy() const {
+    if (impl_->Offscreen()) return impl_->leftDown || impl_->rightDown;
+    return impl_->latch->MousePending() || impl_->live->LeftButtonDown() ||
+           impl_->live->RightButtonDown();
+}
+
 bool WindowSystem::KeyDown(int virtualKey) const { return impl_->KeyIsDown(virtualKey); }
 
 int WindowSystem::TakeWheelNotches(WindowId window) {

@@ -101,6 +101,61 @@ constexpr std::string_view kPositionPage[] = {
     "＄＄",
 };
 
+// The properties page's labels, each a block of its own: the page places every one at its own
+// point and size, and writes the symbol's values beside them. The letters R, G and B serve
+// both colours.
+constexpr std::string_view kPropertiesPage[] = {
+    "＄Ｋ・ウィンドウのサイズ＄",
+    "＄＄",
+    "＄Ｋ・内接枠のサイズ＄",
+    "＄＄",
+    "＄Ｋ・内接枠の位置(左上隅)＄",
+    "＄＄",
+    "＄Ｋ・テキストカラー＄",
+    "＄＄",
+    "＄ＡＲ＄",
+    "＄＄",
+    "＄ＢＧ＄",
+    "＄＄",
+    "＄ＣＢ＄",
+    "＄＄",
+    "＄Ｋ・背景色＄",
+    "＄＄",
+    "＄Ｋ・記号/イメージ＄",
+    "＄＄",
+    "＄Ｋ・ﾌｫﾝﾄｻｲｽﾞ/ﾎﾟｲﾝﾄ＄",
+    "＄＄",
+    "＄Ｋ・合成記号数＄",
+    "＄＄",
+    "＄Ｃ詳細情報＄",
+    "＄＄",
+};
+
+constexpr std::string_view kCorrectPositionsPage[] = {
+    "＄Ｃ要素をドラッグして＄",
+    "＄Ｃ下さい＄",
+    "＄＄",
+    "＄Ｋ動かす要素を左ボタン＄",
+    "＄Ｋで押さえて移動します。＄",
+    "＄Ｋ終わったら＄＄ＡOK＄＄Ｋ、＄",
+    "＄Ｋ元に戻すには＄＄Ａ終了＄",
+    "＄Ｋを押して下さい。＄",
+    "＄＄",
+};
+
+constexpr std::string_view kCorrectSizesPage[] = {
+    "＄Ｃ要素をクリックし大き＄",
+    "＄Ｃさを入力して下さい＄",
+    "＄＄",
+    "＄Ｋ文字はフォントサイズ＄",
+    "＄Ｋ（８～２５０）、＄",
+    "＄Ｋその他は＄＄Ａ幅x高さ＄",
+    "＄Ｋを入れて＄＄ＡOK＄＄Ｋを押す＄",
+    "＄Ｋと補正します。＄",
+    "＄Ａ終了＄＄Ｋで元に戻ります。＄",
+    "＄＄",
+};
+
 constexpr std::string_view kCartesianHelp[] = {
     "|h◆ 関数が|k ｘ－ｙ座標 |h形式の時の｢数式｣入力例。",
     "",
@@ -197,6 +252,9 @@ std::span<const std::string_view> OperationSummaryPage() { return kOperationSumm
 std::span<const std::string_view> RotationPage() { return kRotationPage; }
 std::span<const std::string_view> LineWidthPage() { return kLineWidthPage; }
 std::span<const std::string_view> PositionPage() { return kPositionPage; }
+std::span<const std::string_view> PropertiesPage() { return kPropertiesPage; }
+std::span<const std::string_view> CorrectPositionsPage() { return kCorrectPositionsPage; }
+std::span<const std::string_view> CorrectSizesPage() { return kCorrectSizesPage; }
 std::span<const GraphHelpPage> GraphHelpPages() { return kGraphHelpPages; }
 
 }  // namespace nv

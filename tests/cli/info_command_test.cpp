@@ -30,7 +30,7 @@ TEST_F(InfoCommand, ListsATextSymbolFromTheImageOrItsSideFile) {
     EXPECT_EQ(fromSide.exitCode, 0);
     EXPECT_EQ(fromImage.out, fromSide.out);
     const std::vector<std::string> lines = Lines(fromImage.out);
-    ASSERT_EQ(lines.size(), 6u) << fromImage.out;
+    ASSERT_EQ(lines.size(), 8u) << fromImage.out;
     EXPECT_EQ(lines[0], "記号名: a.png");
     EXPECT_EQ(lines[1], "種類: 1 テキスト");
     EXPECT_EQ(lines[2], "要素数: 1");
@@ -43,7 +43,7 @@ TEST_F(InfoCommand, ListsAGraphSymbolWithItsFormula) {
     const CliRun run = RunNotavista({"info", "astroid.bmp"}, folder.Path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 7u) << run.out;
+    ASSERT_EQ(lines.size(), 9u) << run.out;
     EXPECT_EQ(lines[1], "種類: 4 グラフ");
     EXPECT_EQ(lines[3], "ウィンドウ: 280 x 280");
     EXPECT_EQ(lines[4], "要素 1: 種類 4 グラフ  矩形 (0, 0) 280 x 280");
