@@ -3,6 +3,7 @@
 #include "app/correct_elements.h"
 #include "app/library_commands.h"
 #include "app/value_pages.h"
+#include "compose/rotate_symbol.h"
 #include "imageio/clipboard_copy.h"
 #include "palettes/popup_items.h"
 #include "palettes/symbol_flag_commands.h"
@@ -49,6 +50,10 @@ void CorrectSizes(App& app, int symbol) { CorrectElements(app, symbol, Correctio
 void RegisterInUserLibrary(App& app, int symbol) { RegisterInLibrary(app, symbol); }
 
 void RotationPage(App& app, int symbol) { OpenValuePage(app, ValuePage::Rotation, symbol); }
+void RevertToUnturned(App& app, int symbol) {
+    RevertRotation(app.symbols, symbol);
+    ForgetValuePageSymbol(app, ValuePage::Rotation, symbol);
+}
 void LineWidthPage(App& app, int symbol) { OpenValuePage(app, ValuePage::LineWidth, symbol); }
 void PositionPage(App& app, int symbol) { OpenValuePage(app, ValuePage::Position, symbol); }
 
@@ -78,7 +83,7 @@ constexpr SymbolCommand kCommands[] = {
     {kAntialias, Antialias},
     {kWindowSizeOnly, WindowSizeOnly},
     {kRotate, RotationPage},
-    {kRevertRotation, nullptr},
+    {kRevertRotation, RevertToUnturned},
     {kThinning, nullptr},
     {kPrint, nullptr},
     {kProperties, nullptr},
