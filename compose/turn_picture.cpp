@@ -61,7 +61,8 @@ Bitmap TurnByQuarters(const Bitmap& source, int quarters, Colour back) {
     return CropToInk(canvas, ink, back);
 }
 
-int Round(float v) { return int(std::lround(v)); }
+// Halves away from zero, as lround, without its call: it runs twice per sample.
+int Round(float v) { return v >= 0 ? int(v + 0.5f) : -int(0.5f - v); }
 
 // Any other angle: the turned area is sampled backwards, which fills it without holes, and the
 // source forwards, which keeps lines one pixel wide from breaking apart.
