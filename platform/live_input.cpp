@@ -133,6 +133,12 @@ bool LiveInput::KeyDown(int virtualKey) const {
                        [&](uint8_t code) { return keys[code / 8] & (1u << (code % 8)); });
 }
 
+bool LiveInput::Produces(int virtualKey, uint8_t code) const {
+    if (!connection_ || virtualKey < 0 || virtualKey >= kVirtualKeys) return false;
+    const std::vector<uint8_t>& codes = KeycodesFor(virtualKey);
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
 const std::vector<uint8_t>& LiveInput::KeycodesFor(int virtualKey) const {
     if (keycodes_.empty()) LoadKeyboardMapping();
     return keycodes_[size_t(virtualKey)];

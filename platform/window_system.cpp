@@ -62,6 +62,12 @@ WindowSystem::Impl::Impl(Mode m) : mode(m) {
     if (mode == Mode::Live) {
         live = std::make_unique<LiveInput>();
         latch = std::make_unique<PressLatch>();
+        // Capture waits for F8 and Esc while another program has the focus.
+        if (live->Connection())
+            rawKeys = std::make_unique<RawKeyWatch>([this](uint8_t code, bool down) {
+                for (int key : {vk::kF8, vk::kEscape})
+                    if (live->Produces(key, code)) latch->KeyEvent(key, down);
+            });
     }
     // Windows come and go under the program's control only.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -240,14 +246,21 @@ void WindowSystem::Minimise(WindowId window) {
     WindowEntry* entry = impl_->Find(window);
     if (!entry || !entry->widget->isWindow()) return;
     entry->minimised = true;
-    entry->widget->showMinimized();
+    if (impl_->BareX())
+        entry->widget->hide();
+    else
+        entry->widget->showMinimized();
 }
 
 void WindowSystem::Restore(WindowId window) {
     WindowEntry* entry = impl_->Find(window);
     if (!entry || !entry->widget->isWindow()) return;
+    const bool hidden = entry->minimised && impl_->BareX();
     entry->minimised = false;
-    entry->widget->showNormal();
+    if (hidden)
+        entry->widget->show();
+    else
+        entry->widget->showNormal();
 }
 
 bool WindowSystem::IsMinimised(WindowId window) const {

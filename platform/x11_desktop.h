@@ -1,0 +1,29 @@
+#pragma once
+// Questions about the X desktop as a whole rather than about our own windows: which top-level
+// window lies at a point, which top-level holds a window, whether a window manager runs.
+#include <cstdint>
+#include <optional>
+
+#include "platform/geometry.h"
+
+struct xcb_connection_t;
+
+namespace nv {
+
+struct X11TopLevel {
+    uint32_t window = 0;  // a child of the root: a program's window, or a manager's frame
+    Rect outer;           // on the screen, its border included
+};
+
+// The mapped top-level window at `point` of the screen; nullopt over the bare root.
+std::optional<X11TopLevel> X11TopLevelAt(xcb_connection_t* connection, uint32_t root,
+                                         Point point);
+
+// The child of the root that holds `window` (the window itself when nothing frames it); 0 when
+// the server does not know it.
+uint32_t X11TopLevelOf(xcb_connection_t* connection, uint32_t root, uint32_t window);
+
+// True when a window manager announces itself on the root (_NET_SUPPORTING_WM_CHECK).
+bool X11WindowManagerRunning(xcb_connection_t* connection, uint32_t root);
+
+}  // namespace nv
