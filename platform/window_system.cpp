@@ -5,12 +5,14 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/display_lost_exit.h"
 #include "platform/end_signals.h"
 #include "platform/surface_widget.h"
 #include "platform/window_system_impl.h"
+#include "platform/x11_desktop.h"
 
 namespace nv {
 
@@ -247,7 +249,7 @@ void WindowSystem::Minimise(WindowId window) {
     if (!entry || !entry->widget->isWindow()) return;
     entry->minimised = true;
     if (impl_->BareX())
-        entry->widget->hide();
+        X11SetMapped(impl_->live->Connection(), uint32_t(entry->widget->winId()), false);
     else
         entry->widget->showMinimized();
 }
@@ -258,7 +260,7 @@ void WindowSystem::Restore(WindowId window) {
     const bool hidden = entry->minimised && impl_->BareX();
     entry->minimised = false;
     if (hidden)
-        entry->widget->show();
+        X11SetMapped(impl_->live->Connection(), uint32_t(entry->widget->winId()), true);
     else
         entry->widget->showNormal();
 }
@@ -301,6 +303,13 @@ void WindowSystem::SetTopmost(WindowId window, bool topmost) {
     WindowEntry* entry = impl_->Find(window);
     if (!entry || !entry->widget->isWindow() || entry->topmost == topmost) return;
     entry->topmost = topmost;
+    // A window shown already keeps its native window: changing the widget's flags would make
+    // a new one, with a new id and, without a window manager, a new place.
+    if (QWindow* native = entry->widget->windowHandle()) {
+        native->setFlag(Qt::WindowStaysOnTopHint, topmost);
+        if (topmost) entry->widget->raise();
+        return;
+    }
     bool visible = entry->widget->isVisible();
     entry->widget->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
     // Changing a window flag hides the window; put it back as it was.

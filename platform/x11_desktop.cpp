@@ -57,4 +57,12 @@ bool X11WindowManagerRunning(xcb_connection_t* connection, uint32_t root) {
     return property && xcb_get_property_value_length(property.get()) >= 4;
 }
 
+void X11SetMapped(xcb_connection_t* connection, uint32_t window, bool mapped) {
+    if (mapped)
+        xcb_map_window(connection, window);
+    else
+        xcb_unmap_window(connection, window);
+    xcb_flush(connection);
+}
+
 }  // namespace nv

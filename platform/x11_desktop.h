@@ -1,6 +1,7 @@
 #pragma once
-// Questions about the X desktop as a whole rather than about our own windows: which top-level
-// window lies at a point, which top-level holds a window, whether a window manager runs.
+// The X desktop as a whole rather than our own windows: which top-level window lies at a point,
+// which top-level holds a window, whether a window manager runs; and taking one of our windows
+// off the screen where no manager would minimise it.
 #include <cstdint>
 #include <optional>
 
@@ -25,5 +26,9 @@ uint32_t X11TopLevelOf(xcb_connection_t* connection, uint32_t root, uint32_t win
 
 // True when a window manager announces itself on the root (_NET_SUPPORTING_WM_CHECK).
 bool X11WindowManagerRunning(xcb_connection_t* connection, uint32_t root);
+
+// Unmaps or maps `window` behind Qt's back: Qt keeps its native window, where hiding the widget
+// would give it a new one (a new id, a new place) when it is shown again.
+void X11SetMapped(xcb_connection_t* connection, uint32_t window, bool mapped);
 
 }  // namespace nv
