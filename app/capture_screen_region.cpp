@@ -74,9 +74,9 @@ void Report(App& app, std::string_view title, const std::string& text) {
     app.ws->MessageBox(app.windows.main, std::string(title), text);
 }
 
-// The capture written to the hand-over file and loaded as a symbol named with the next serial;
-// false when the picture or its file could not be made.
-bool MakeCapturedSymbol(App& app, Rect area, const CaptureTarget& target) {
+}  // namespace
+
+bool MakeCapturedSymbol(App& app, Rect area, Rect target, bool fromMainWindow) {
     SymbolRegistry& symbols = app.symbols;
     // The symbol made from the file takes the name the file was given: one serial for both.
     const std::string name = GeneratedSymbolName(KindTag(kKindImage), symbols.host.dateYYMMDD,
@@ -84,18 +84,16 @@ bool MakeCapturedSymbol(App& app, Rect area, const CaptureTarget& target) {
     const std::string handOver = UserDataFolder() + name + ".bmp";
     // An old file of that name must go first, or its pixels could be taken for the capture's.
     if (!DeleteFile(handOver)) return false;
-    const Bitmap picture = CapturePicture(*app.ws, area, target.outer);
+    const Bitmap picture = CapturePicture(*app.ws, area, target);
     if (picture.Empty() || !WriteFileAtomically(handOver, EncodeBmp(picture))) {
         DeleteFile(handOver);
         return false;
     }
     if (app.ws->IsMinimised(app.windows.main)) app.ws->Restore(app.windows.main);
-    LoadCapturedPicture(app, handOver, target.mainWindow);
+    LoadCapturedPicture(app, handOver, fromMainWindow);
     DeleteFile(handOver);
     return true;
 }
-
-}  // namespace
 
 void CaptureScreenRegion(App& app) {
     WindowSystem& ws = *app.ws;
@@ -120,7 +118,7 @@ void CaptureScreenRegion(App& app) {
         if (ws.IsMinimised(main)) ws.Restore(main);
         return;
     }
-    if (!MakeCapturedSymbol(app, area, target)) {
+    if (!MakeCapturedSymbol(app, area, target.outer, target.mainWindow)) {
         if (ws.IsMinimised(main)) ws.Restore(main);
         Report(app, kCaptureFailedTitle, std::string(kCaptureFailedText));
     }

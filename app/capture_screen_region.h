@@ -22,4 +22,11 @@ inline constexpr Colour kCaptureGround = 0xD8D8D8;  // where the target shows no
 // minimised: a capture made or refused restores it, Esc leaves it minimised.
 void CaptureScreenRegion(App& app);
 
+// The work after the second F8: the pixels of `area` (screen coordinates) that lie inside
+// `target` and on the screen, light grey elsewhere, written to a BMP hand-over file in the data
+// folder named as the symbol will be, restored main window, the file loaded as an image symbol
+// and removed. `fromMainWindow`: the work area's greys count as white. False, nothing made and
+// no file left, when the screen could not be read or the file not replaced and written.
+bool MakeCapturedSymbol(App& app, Rect area, Rect target, bool fromMainWindow);
+
 }  // namespace nv
