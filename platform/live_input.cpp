@@ -9,18 +9,13 @@
 #include <memory>
 
 #include "platform/window_system.h"
+#include "platform/xcb_reply.h"
 
 namespace nv {
 
 namespace {
 
 constexpr int kVirtualKeys = 256;
-
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
-template <typename T>
-using XcbReply = std::unique_ptr<T, FreeDeleter>;
 
 }  // namespace
 
