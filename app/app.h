@@ -9,6 +9,7 @@
 #include "graph/graph_window.h"
 #include "platform/bitmap.h"
 #include "platform/window_system.h"
+#include "properties/properties_page.h"
 #include "resources/menu_bar_picture.h"
 #include "symbols/symbol_registry.h"
 
@@ -123,6 +124,7 @@ struct WorkFiles {
 // The symbol window's popup menu and the commands it runs.
 struct PopupState {
     bool copyFileNameOnly = false;                  // the mark of ファイル名だけをコピー
+    std::string savePath = "*.bmp";  // where the save dialog starts: its last answer after one
     ClipboardKind pasteKind = ClipboardKind::None;  // what the last probe found, for 貼り付け
     // What the symbol's window showed when the command was chosen; the command works on it.
     Bitmap commandPicture;
@@ -133,6 +135,16 @@ struct PopupState {
 enum class ValuePage { Rotation, LineWidth, Position };
 struct ValuePageState {
     std::array<int, 3> symbols{};  // by ValuePage
+};
+
+// The properties page and the element details window (tool window slot 3).
+struct PropertiesState {
+    int symbol = 0;           // whose page the panel shows or showed last; 0: none
+    PropertiesValues shown;   // what the page shows of it, so that a change is noticed
+    Rect link;                // the details link in page coordinates; empty when none
+    Bitmap table;             // the details table while its window is open
+    WindowId tableView = kNoWindow;  // the part of the details window the table scrolls in
+    int tableScroll = 0;
 };
 
 // The pictures painted at start-up from the resource data.
@@ -159,6 +171,7 @@ struct App {
     ComposeState compose;     // moving, stretching and composing symbol windows
     PopupState popup;
     ValuePageState valuePages;
+    PropertiesState properties;
     int userLibraryCount = 0;
     std::string startDateYYMMDD;
 };

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "app/element_details_window.h"
 #include "app/menu_bar.h"
+#include "app/properties_page.h"
 #include "app/status_bar.h"
 #include "app/symbol_gestures.h"
 #include "app/text_page.h"
@@ -24,16 +26,21 @@ bool ToolWindowActive(const App& app) {
 
 void OverPanel(App& app) {
     WindowSystem& ws = *app.ws;
-    if (ws.LeftButtonDown() || ws.RightButtonDown()) ws.Activate(app.windows.main);
+    // Read once: a tap shorter than a pass is answered down only to the first question.
+    const bool leftDown = ws.LeftButtonDown();
+    if (leftDown || ws.RightButtonDown()) ws.Activate(app.windows.main);
     const PageState& page = app.page;
     const Point p = ws.ToClient(app.windows.panel, ws.CursorPos());
     if (p.x < page.pageLeft || p.x > page.pageLeft + page.pageWidth || p.y < page.pageTop ||
         p.y > page.pageTop + page.pageHeight) {
         return;
     }
-    if (page.pageKind == page::kProperties) return;  // its links come with the properties page
+    if (page.pageKind == page::kProperties) {
+        PropertiesPagePointer(app, leftDown);
+        return;
+    }
     if (page.pageKind >= page::kFirstPalette && page.pageKind <= page::kLastPalette) return;
-    if (ws.LeftButtonDown()) DragScroll(app);
+    if (leftDown) DragScroll(app);
 }
 
 void OverSymbol(App& app, WindowId window) {
@@ -68,6 +75,8 @@ void HoverDispatch(App& app) {
         }
     } else if (window == fixed.panel) {
         OverPanel(app);
+    } else if (ElementDetailsPointer(app, window)) {
+        // the element details window: its table scrolls by dragging
     } else if (graph::GraphPicturePointer(app.graph, ws, window)) {
         // the help tabs and the help area of the graph information window
     } else {

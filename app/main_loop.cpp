@@ -6,11 +6,13 @@
 #include "app/apply_value_box.h"
 #include "app/capture_screen_region.h"
 #include "app/data_folder_claim.h"
+#include "app/element_details_window.h"
 #include "app/exit_program.h"
 #include "app/hover_dispatch.h"
 #include "app/layout.h"
 #include "app/menu_actions.h"
 #include "app/polling.h"
+#include "app/properties_page.h"
 #include "app/start_up.h"
 
 namespace nv {
@@ -86,7 +88,7 @@ void Pass(App& app) {
             loop.eventCode = event::kNone;
             break;
         case event::kPropertiesClose:
-            CloseToolWindow(app, kPropertiesWindow);
+            CloseElementDetails(app);
             loop.eventCode = event::kNone;
             break;
         case event::kGraphClose:
@@ -98,8 +100,7 @@ void Pass(App& app) {
     }
     app.ws->PumpEvents(loop.idleWaitMs);
     const Point cursor = app.ws->CursorPos();
-    const bool busy = loop.eventRaised || cursor != loop.lastCursor || app.ws->LeftButtonDown() ||
-                      app.ws->RightButtonDown();
+    const bool busy = loop.eventRaised || cursor != loop.lastCursor || app.ws->MouseButtonsBusy();
     loop.lastCursor = cursor;
     loop.idleWaitMs =
         busy ? kActiveWaitMs : std::min(loop.idleWaitMs + kActiveWaitMs, kLongestWaitMs);
@@ -114,6 +115,7 @@ void Pass(App& app) {
     // The watch on external editing joins the pass here.
     HoverDispatch(app);
     if (!loop.running) return;
+    FollowPropertiesSymbol(app);
     // After the pointer's work: tracking over a symbol window hands F8 back to this test.
     if (app.ws->KeyDown(vk::kF8)) {
         CaptureScreenRegion(app);

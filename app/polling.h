@@ -1,6 +1,8 @@
 #pragma once
 // Helpers of the polling loops: every inner loop pumps events (which waits a little when
 // nothing happens) while it watches the buttons and keys.
+#include <functional>
+
 #include "app/app.h"
 
 namespace nv {
@@ -11,5 +13,12 @@ bool InputStalled(const WindowSystem& ws);
 
 void WaitForKeyRelease(App& app, int virtualKey);
 void WaitForLeftRelease(App& app);
+
+// Left button held on `window`: the picture shown there follows the pointer up and down.
+// `scroll` (the picture's row at the top) stays within 0..limit, stopping at the ends rather
+// than refusing the whole move, so a fast drag still reaches an end and turning back moves it
+// at once; `show` shows the picture at the new scroll. Answers whether it moved.
+bool DragScrollVertically(App& app, WindowId window, int& scroll, int limit,
+                          const std::function<void()>& show);
 
 }  // namespace nv

@@ -7,6 +7,7 @@
 #include "app/exit_program.h"
 #include "app/layout.h"
 #include "app/menu_bar.h"
+#include "app/properties_page.h"
 #include "app/text_page.h"
 #include "app/value_pages.h"
 #include "library/library_files.h"
@@ -134,6 +135,7 @@ void StartUp(App& app) {
     app.symbols.host.onSymbolDeleted = [&app](int index) {
         graph::GraphSymbolDeleted(app.graph, *app.ws, index);
         ForgetValuePageSymbol(app, index);
+        ForgetPropertiesSymbol(app, index);
     };
     ShowSymbolCount(app, 0);
 

@@ -2,9 +2,11 @@
 
 #include "app/correct_elements.h"
 #include "app/library_commands.h"
+#include "app/properties_page.h"
 #include "app/value_pages.h"
 #include "compose/rotate_symbol.h"
 #include "imageio/clipboard_copy.h"
+#include "imageio/save_commands.h"
 #include "palettes/popup_items.h"
 #include "palettes/symbol_flag_commands.h"
 
@@ -24,6 +26,16 @@ void ProgramLineWidth(App& app, int symbol) { SetProgramLineWidth(app.symbols, s
 void Antialias(App& app, int symbol) { ToggleAntialias(app.symbols, symbol); }
 void WindowSizeOnly(App& app, int symbol) { ToggleWindowSizeOnly(app.symbols, symbol); }
 void Bold(App& app, int symbol) { ToggleBold(app.symbols, symbol); }
+
+void SaveAs(App& app, int symbol) {
+    SaveSymbolAs(app.symbols, symbol, app.popup.commandPicture,
+                 {app.popup.savePath, app.popup.copyFileNameOnly});
+}
+
+void SaveOverwrite(App& app, int symbol) {
+    SaveSymbolOverwrite(app.symbols, symbol, app.popup.commandPicture,
+                        {app.popup.savePath, app.popup.copyFileNameOnly});
+}
 
 void Copy(App& app, int symbol) {
     CopySymbolToClipboard(*app.ws, app.symbols.Record(symbol), app.popup.commandPicture);
@@ -58,8 +70,8 @@ void LineWidthPage(App& app, int symbol) { OpenValuePage(app, ValuePage::LineWid
 void PositionPage(App& app, int symbol) { OpenValuePage(app, ValuePage::Position, symbol); }
 
 constexpr SymbolCommand kCommands[] = {
-    {kSaveOverwrite, nullptr},
-    {kSaveAs, nullptr},
+    {kSaveOverwrite, SaveOverwrite},
+    {kSaveAs, SaveAs},
     {kCopyFileNameOnly, ToggleCopyFileNameOnly},
     {kRevertToFirst, nullptr},
     {kCopy, Copy},
@@ -86,7 +98,7 @@ constexpr SymbolCommand kCommands[] = {
     {kRevertRotation, RevertToUnturned},
     {kThinning, nullptr},
     {kPrint, nullptr},
-    {kProperties, nullptr},
+    {kProperties, ShowProperties},
 };
 
 }  // namespace

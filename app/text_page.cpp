@@ -119,28 +119,10 @@ void DrawPanelFrame(App& app) {
 
 void DragScroll(App& app) {
     PageState& page = app.page;
-    WindowSystem& ws = *app.ws;
     page.pageMoved = false;
     if (page.renderedHeight <= page.pageHeight) return;
-    const int limit = ScrollLimit(page);
-    int last = ws.ToClient(app.windows.panel, ws.CursorPos()).y;
-    while (ws.LeftButtonDown() && !InputStalled(ws)) {
-        ws.PumpEvents();
-        const int y = ws.ToClient(app.windows.panel, ws.CursorPos()).y;
-        if (y == last) continue;
-        // Stopped at the ends rather than refusing the whole move: a fast drag still reaches
-        // the end, and turning back moves the page at once.
-        const int wanted = std::clamp(page.pageScroll + (last - y), 0, limit);
-        last = y;
-        if (wanted == page.pageScroll) continue;
-        if (!page.pageMoved) {
-            page.pageMoved = true;
-            ws.SetPointerShape(app.windows.panel, PointerShape::Drag);
-        }
-        page.pageScroll = wanted;
-        ShowPage(app);
-    }
-    ws.SetPointerShape(app.windows.panel, PointerShape::Default);
+    page.pageMoved = DragScrollVertically(app, app.windows.panel, page.pageScroll,
+                                          ScrollLimit(page), [&app] { ShowPage(app); });
 }
 
 void KeepScrollWithinPage(App& app) {

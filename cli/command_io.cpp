@@ -75,9 +75,11 @@ std::string OutputProblem(const ParsedArgs& args) {
 
 int SaveForBatch(const BatchIo& io, SymbolRecord& record, const Bitmap& bitmap,
                  const std::string& path) {
-    const SaveError error = SaveSymbol(record, bitmap, path);
-    if (error == SaveError::None) return kExitOk;
-    return io.Failure(std::string(SaveErrorText(error)) + " " + path);
+    const SaveOutcome saved = SaveSymbolPicture(record, WindowPicture(record, bitmap), path);
+    if (saved.error == SaveError::None) return kExitOk;
+    // The reason names the file and says why; a refusal before writing has none.
+    return io.Failure(std::string(SaveErrorText(saved.error)) + " " +
+                      (saved.reason.empty() ? path : saved.reason));
 }
 
 }  // namespace nv

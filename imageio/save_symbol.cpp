@@ -5,7 +5,7 @@
 
 #include "imageio/stored_symbol.h"
 #include "platform/cp932.h"
-#include "platform/files.h"
+#include "platform/replace_files.h"
 
 namespace nv {
 
@@ -79,22 +79,33 @@ std::string_view SaveErrorText(SaveError error) {
     return {};
 }
 
-SaveError SaveSymbol(SymbolRecord& record, const Bitmap& bitmap, const std::string& path) {
+SaveOutcome SaveSymbolPicture(SymbolRecord& record, const Bitmap& picture,
+                              const std::string& path) {
     const SavePathParts parts = SplitSavePath(path);
     const std::optional<ImageFormat> format = ImageFormatForExtension(parts.extension);
-    if (!format) return SaveError::NoExtension;
-    const Bitmap picture = WindowPicture(record, bitmap);
-    if (picture.Empty()) return SaveError::EmptyPicture;
-    if (!SaveImageFile(picture, path, *format, kSaveJpegQuality)) return SaveError::ImageNotWritten;
+    if (!format) return {SaveError::NoExtension, {}};
+    if (picture.Empty()) return {SaveError::EmptyPicture, {}};
+    const std::vector<uint8_t> image = EncodeImage(picture, *format, kSaveJpegQuality);
+    if (image.empty()) return {SaveError::ImageNotWritten, path + ": 画像を変換できませんでした。"};
 
-    record.symbolName = FromCp932(FitToField(parts.baseName + parts.extension, kSymbolNameField));
-    const std::string sidePath = parts.folder + parts.baseName + ".sym";
-    if (!WriteFileAtomically(sidePath, EncodeStoredSymbol(record))) {
-        // An older side file would bring back some other symbol with the new image.
-        DeleteFile(sidePath);
-        return SaveError::SideFileNotWritten;
-    }
-    return SaveError::None;
+    // The side file holds the symbol under its new name; the record keeps its old name until
+    // both files are in place.
+    std::string name = FromCp932(FitToField(parts.baseName + parts.extension, kSymbolNameField));
+    std::swap(record.symbolName, name);
+    const std::vector<uint8_t> side = EncodeStoredSymbol(record);
+    std::swap(record.symbolName, name);
+
+    const FileContent files[] = {{path, image}, {parts.folder + parts.baseName + ".sym", side}};
+    const ReplaceOutcome written = ReplaceFiles(files);
+    if (!written.Ok())
+        return {written.failed == 0 ? SaveError::ImageNotWritten : SaveError::SideFileNotWritten,
+                written.reason};
+    record.symbolName = std::move(name);
+    return {};
+}
+
+SaveError SaveSymbol(SymbolRecord& record, const Bitmap& bitmap, const std::string& path) {
+    return SaveSymbolPicture(record, WindowPicture(record, bitmap), path).error;
 }
 
 }  // namespace nv

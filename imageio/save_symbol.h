@@ -49,10 +49,22 @@ enum class SaveError {
 // The message for a failed save (UTF-8); empty for SaveError::None.
 std::string_view SaveErrorText(SaveError error);
 
-// Saves the window picture of the symbol (`bitmap` is its symbol bitmap) to `path` and writes
-// the side file. On the way the record's `symbolName` becomes the base name plus extension, as
-// every save renames the symbol after its file. Both files are replaced through a temporary
-// file, so a failed save never leaves a half-written image or side file behind.
+// What a save came to; for a file that could not be written, `reason` names it and says why.
+struct SaveOutcome {
+    SaveError error = SaveError::None;
+    std::string reason;
+};
+
+// Saves `picture`, the window picture of the symbol, to `path` and writes the side file beside
+// it. Both are written to temporary files and renamed into place only when both are complete,
+// so a failed save leaves the old picture and side file as they were and deletes nothing. Once
+// both are in place the record's `symbolName` becomes the base name plus the extension as
+// typed (cut to the field between characters): every save renames the symbol after its file,
+// and the side file holds the symbol under that name.
+SaveOutcome SaveSymbolPicture(SymbolRecord& record, const Bitmap& picture,
+                              const std::string& path);
+
+// The same for the symbol whose symbol bitmap is `bitmap`: its window picture is made here.
 SaveError SaveSymbol(SymbolRecord& record, const Bitmap& bitmap, const std::string& path);
 
 }  // namespace nv

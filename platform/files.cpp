@@ -18,6 +18,8 @@
 #include <limits>
 
 #include "platform/data_folder.h"
+#include "platform/file_descriptor.h"
+#include "platform/replace_files.h"
 #include "platform/runtime_mode.h"
 
 namespace nv {
@@ -25,48 +27,6 @@ namespace nv {
 namespace fs = std::filesystem;
 
 namespace {
-
-// A file descriptor closed when it goes out of scope.
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int Get() const { return fd_; }
-    bool Valid() const { return fd_ >= 0; }
-    // Closes now and reports whether the last buffered data reached the disk.
-    bool Close() {
-        int fd = fd_;
-        fd_ = -1;
-        return fd < 0 || ::close(fd) == 0;
-    }
-
-  private:
-    int fd_;
-};
-
-bool WriteAll(int fd, std::span<const uint8_t> bytes) {
-    while (!bytes.empty()) {
-        ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes = bytes.subspan(size_t(written));
-    }
-    return true;
-}
-
-// Permissions a new file gets from the user's umask (mkstemp alone would make it 0600).
-mode_t NewFileMode() {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
 
 std::string WithTrailingSlash(std::string folder) {
     if (folder.empty() || folder.back() != '/') folder += '/';
@@ -144,23 +104,8 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
 }
 
 bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes) {
-    if (path.empty()) return false;
-    fs::path target(path);
-    fs::path folder = target.parent_path();
-    std::string pattern =
-        (folder.empty() ? fs::path(".") : folder) / ("." + target.filename().string() + ".XXXXXX");
-    FileDescriptor file(::mkstemp(pattern.data()));
-    if (!file.Valid()) return false;
-
-    // Replacing a file keeps its permissions; a new one gets the usual ones.
-    struct stat existing {};
-    mode_t mode = ::stat(path.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : NewFileMode();
-    bool ok =
-        ::fchmod(file.Get(), mode) == 0 && WriteAll(file.Get(), bytes) && ::fsync(file.Get()) == 0;
-    ok = file.Close() && ok;
-    ok = ok && ::rename(pattern.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(pattern.c_str());
-    return ok;
+    const FileContent file{path, bytes};
+    return ReplaceFiles({&file, 1}).Ok();
 }
 
 std::optional<uint64_t> AppendToFile(const std::string& path, std::span<const uint8_t> bytes) {

@@ -10,7 +10,8 @@ namespace nv {
 bool FileExists(const std::string& path);
 bool DeleteFile(const std::string& path);  // true when the file is gone afterwards
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path);
-// Writes through a temporary file in the same folder, renamed into place.
+// Writes through a temporary file in the same folder, renamed into place (ReplaceFiles in
+// replace_files.h: links followed, read-only files and folders refused).
 bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
 // Appends to the file (created if missing); answers the offset the bytes start at.
 std::optional<uint64_t> AppendToFile(const std::string& path, std::span<const uint8_t> bytes);

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <unordered_map>
 
+#include "platform/exact_palette.h"
 #include "platform/image_codec.h"
 
 namespace nv {
 
 namespace {
 
-constexpr int kMaxColours = 256;
+constexpr int kMaxColours = int(kMaxPaletteColours);
 
 // A picture as colour-map indices plus the colour map they refer to.
 struct IndexedPicture {
@@ -19,23 +19,15 @@ struct IndexedPicture {
     std::vector<GifColorType> colours;
 };
 
-// Exact when the picture has few enough colours: each colour keeps its own entry, in order
-// of first appearance so the same picture always gives the same file.
-std::optional<IndexedPicture> ExactPalette(const Bitmap& picture) {
+// Exact when the picture has few enough colours.
+std::optional<IndexedPicture> ExactIndexed(const Bitmap& picture) {
+    std::optional<ExactPalette> palette = FindExactPalette(picture);
+    if (!palette) return std::nullopt;
     IndexedPicture out;
-    out.indices.reserve(size_t(picture.Width()) * size_t(picture.Height()));
-    std::unordered_map<Colour, GifByteType> slots;
-    for (int y = 0; y < picture.Height(); ++y) {
-        for (Colour c : picture.Scanline(y)) {
-            auto [slot, added] = slots.try_emplace(c, GifByteType(slots.size()));
-            if (added) {
-                if (slots.size() > kMaxColours) return std::nullopt;
-                out.colours.push_back(
-                    {GifByteType(RedOf(c)), GifByteType(GreenOf(c)), GifByteType(BlueOf(c))});
-            }
-            out.indices.push_back(slot->second);
-        }
-    }
+    out.indices = std::move(palette->indices);
+    for (Colour c : palette->colours)
+        out.colours.push_back(
+            {GifByteType(RedOf(c)), GifByteType(GreenOf(c)), GifByteType(BlueOf(c))});
     return out;
 }
 
@@ -85,7 +77,7 @@ struct GifCloser {
 std::vector<uint8_t> EncodeGif(const Bitmap& picture) {
     std::vector<uint8_t> out;
     if (picture.Empty()) return out;
-    std::optional<IndexedPicture> indexed = ExactPalette(picture);
+    std::optional<IndexedPicture> indexed = ExactIndexed(picture);
     if (!indexed) indexed = QuantizedPalette(picture);
     if (!indexed) return out;
 

@@ -6,8 +6,10 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <algorithm>
+#include <array>
 
 #include "platform/bmp_reader.h"
+#include "platform/exact_palette.h"
 #include "platform/files.h"
 #include "platform/qt_bitmap.h"
 
@@ -15,44 +17,85 @@ namespace nv {
 
 namespace {
 
-std::vector<uint8_t> EncodeWithQt(const Bitmap& picture, const char* format, int quality) {
+std::vector<uint8_t> EncodeWithQt(const QImage& image, const char* format, int quality) {
     std::vector<uint8_t> out;
-    if (picture.Empty()) return out;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
     writer.setQuality(quality);
-    if (!writer.write(ImageView(picture).convertToFormat(QImage::Format_RGB888))) return out;
+    if (!writer.write(image)) return out;
     out.assign(bytes.begin(), bytes.end());
     return out;
 }
 
+std::vector<uint8_t> EncodeWithQt(const Bitmap& picture, const char* format, int quality) {
+    if (picture.Empty()) return {};
+    return EncodeWithQt(ImageView(picture).convertToFormat(QImage::Format_RGB888), format, quality);
+}
+
+bool AllGrey(const std::vector<Colour>& colours) {
+    return std::all_of(colours.begin(), colours.end(), [](Colour c) {
+        return RedOf(c) == GreenOf(c) && GreenOf(c) == BlueOf(c);
+    });
+}
+
+// The picture's exact colours in the smallest PNG form that holds them: grey levels (a formula
+// in black on white, smoothed) as an 8-bit grey picture, other pictures of up to 256 colours
+// with a palette. Empty when the picture has more colours.
+QImage FewColourImage(const Bitmap& picture) {
+    const std::optional<ExactPalette> palette = FindExactPalette(picture);
+    if (!palette) return {};
+    const bool grey = AllGrey(palette->colours);
+    QImage image(picture.Width(), picture.Height(),
+                 grey ? QImage::Format_Grayscale8 : QImage::Format_Indexed8);
+    if (image.isNull()) return {};
+    std::array<uint8_t, kMaxPaletteColours> levels{};
+    QList<QRgb> table;
+    for (size_t i = 0; i < palette->colours.size(); ++i) {
+        const Colour c = palette->colours[i];
+        levels[i] = uint8_t(RedOf(c));
+        table << qRgb(int(RedOf(c)), int(GreenOf(c)), int(BlueOf(c)));
+    }
+    if (!grey) image.setColorTable(table);
+    const uint8_t* index = palette->indices.data();
+    for (int y = 0; y < picture.Height(); ++y) {
+        uchar* row = image.scanLine(y);
+        for (int x = 0; x < picture.Width(); ++x, ++index) row[x] = grey ? levels[*index] : *index;
+    }
+    return image;
+}
+
 }  // namespace
 
-std::vector<uint8_t> EncodePng(const Bitmap& picture) { return EncodeWithQt(picture, "png", -1); }
+std::vector<uint8_t> EncodePng(const Bitmap& picture) {
+    if (picture.Empty()) return {};
+    const QImage fewColours = FewColourImage(picture);
+    if (!fewColours.isNull()) return EncodeWithQt(fewColours, "png", -1);
+    return EncodeWithQt(picture, "png", -1);
+}
 
 std::vector<uint8_t> EncodeJpeg(const Bitmap& picture, int quality) {
     return EncodeWithQt(picture, "jpeg", std::clamp(quality, 0, 100));
 }
 
-bool SaveImageFile(const Bitmap& picture, const std::string& path, ImageFormat format,
-                   int jpegQuality) {
-    std::vector<uint8_t> bytes;
+std::vector<uint8_t> EncodeImage(const Bitmap& picture, ImageFormat format, int jpegQuality) {
     switch (format) {
         case ImageFormat::Bmp:
-            bytes = EncodeBmp(picture);
-            break;
+            return EncodeBmp(picture);
         case ImageFormat::Jpeg:
-            bytes = EncodeJpeg(picture, jpegQuality);
-            break;
+            return EncodeJpeg(picture, jpegQuality);
         case ImageFormat::Png:
-            bytes = EncodePng(picture);
-            break;
+            return EncodePng(picture);
         case ImageFormat::Gif:
-            bytes = EncodeGif(picture);
-            break;
+            return EncodeGif(picture);
     }
+    return {};
+}
+
+bool SaveImageFile(const Bitmap& picture, const std::string& path, ImageFormat format,
+                   int jpegQuality) {
+    const std::vector<uint8_t> bytes = EncodeImage(picture, format, jpegQuality);
     return !bytes.empty() && WriteFileAtomically(path, bytes);
 }
 

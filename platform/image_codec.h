@@ -19,6 +19,9 @@ std::vector<uint8_t> EncodeJpeg(const Bitmap& picture, int quality);
 // Exact palette when the picture has at most 256 colours, giflib's quantizer otherwise.
 std::vector<uint8_t> EncodeGif(const Bitmap& picture);
 
+// The picture in `format` (JPEG at `jpegQuality`); empty when it cannot be encoded.
+std::vector<uint8_t> EncodeImage(const Bitmap& picture, ImageFormat format, int jpegQuality = 90);
+
 // Writes the picture in `format` (JPEG at `jpegQuality`) through a temporary file in the same
 // folder renamed into place, so a failure never leaves a half-written file. False on failure.
 bool SaveImageFile(const Bitmap& picture, const std::string& path, ImageFormat format,

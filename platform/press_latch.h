@@ -25,6 +25,8 @@ class PressLatch : public QObject {
     bool Right(bool down) { return Resolve(right_, down); }
     // A key event that did not come through Qt (the desktop's raw keys): latched as Qt's are.
     void KeyEvent(int virtualKey, bool down);
+    // A mouse press latched and not read yet; reading nothing.
+    bool MousePending() const { return left_.latched || right_.latched; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

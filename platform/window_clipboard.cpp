@@ -1,6 +1,5 @@
 #include <QtGui/qguiapplication_platform.h>
 
-#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -15,21 +14,10 @@ namespace nv {
 
 namespace {
 
-QByteArray Encode(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
-// Both encoded forms up front: paint programs differ in which one they ask for.
-void AddImage(QMimeData& data, const Bitmap& picture) {
-    QImage image = ImageView(picture).copy();
-    data.setData(QStringLiteral("image/png"), Encode(image, "PNG"));
-    data.setData(QStringLiteral("image/bmp"), Encode(image, "BMP"));
-    data.setImageData(image);
-}
+// The picture alone: Qt offers it in every format it can write (image/png and image/bmp among
+// them) and encodes it only when a program asks for one, so the copy returns at once however
+// long a PNG of the picture would take to make.
+void AddImage(QMimeData& data, const Bitmap& picture) { data.setImageData(ImageView(picture).copy()); }
 
 std::vector<std::string> FormatsOf(const QMimeData* data) {
     std::vector<std::string> formats;

@@ -10,7 +10,7 @@
 #include <iostream>
 #include <utility>
 
-#include "platform/file_filter.h"
+#include "platform/file_dialog.h"
 #include "platform/qt_bitmap.h"
 #include "platform/window_system.h"
 #include "platform/window_system_impl.h"
@@ -38,21 +38,14 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-std::optional<std::string> RunFileDialog(QFileDialog::AcceptMode mode, const std::string& title,
+std::optional<std::string> RunFileDialog(bool save, const std::string& title,
                                          const std::vector<std::string>& filters,
                                          const std::string& initial) {
-    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                       : QFileDialog::AnyFile);
-    QStringList qtFilters;
-    for (const std::string& filter : filters)
-        qtFilters << QString::fromStdString(DialogFilter(filter));
-    if (!qtFilters.isEmpty()) dialog.setNameFilters(qtFilters);
-    if (!initial.empty()) dialog.selectFile(QString::fromStdString(initial));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().front().toStdString();
+    const std::unique_ptr<QFileDialog> dialog =
+        MakeFileDialog(QApplication::activeWindow(), save, title, filters, initial);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog->selectedFiles().front().toStdString();
 }
 
 }  // namespace
@@ -101,8 +94,7 @@ std::optional<std::string> WindowSystem::Impl::AskFile(bool save, const std::str
                                                        const std::vector<std::string>& filters,
                                                        const std::string& initial) {
     if (Offscreen()) return TakeAnswer<std::optional<std::string>>(dialogAnswers, std::nullopt);
-    return RunFileDialog(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen, title, filters,
-                         initial);
+    return RunFileDialog(save, title, filters, initial);
 }
 
 std::optional<std::string> WindowSystem::OpenFileDialog(const std::string& title,

@@ -535,6 +535,12 @@ bool WindowSystem::RightButtonDown() const {
     return impl_->latch->Right(impl_->live->RightButtonDown());
 }
 
+bool WindowSystem::MouseButtonsBusy() const {
+    if (impl_->Offscreen()) return impl_->leftDown || impl_->rightDown;
+    return impl_->latch->MousePending() || impl_->live->LeftButtonDown() ||
+           impl_->live->RightButtonDown();
+}
+
 bool WindowSystem::KeyDown(int virtualKey) const { return impl_->KeyIsDown(virtualKey); }
 
 WindowId WindowSystem::Impl::HitTest(Point screen) const {

@@ -277,6 +277,10 @@ class WindowSystem {
     Point CursorPos() const;  // screen coordinates
     bool LeftButtonDown() const;
     bool RightButtonDown() const;
+    // Whether a mouse button is down or a press is waiting to be read, without taking that
+    // press: asking LeftButtonDown() answers a latched tap once, and a pass that only wants to
+    // know whether to poll quickly must leave the tap to the pointer handling.
+    bool MouseButtonsBusy() const;
     bool KeyDown(int virtualKey) const;
     WindowId WindowAt(Point screen) const;  // the innermost window or control of ours
     WindowId FocusWindow() const;
@@ -315,7 +319,9 @@ class WindowSystem {
     // Our copies stay on the X CLIPBOARD while the program runs (longer with a clipboard
     // manager).
     void SetClipboardText(const std::string& text);
-    void SetClipboardImage(const Bitmap& picture);  // offered as image/png and image/bmp
+    // Offered as image/png, image/bmp and the other formats Qt writes, each encoded only when a
+    // program asks for it: the call itself only copies the pixels.
+    void SetClipboardImage(const Bitmap& picture);
     // The text first, for a text editor; the picture after it for programs that take pictures.
     void SetClipboardTextAndImage(const std::string& text, const Bitmap& picture);
     std::optional<std::string> ClipboardText() const;

@@ -101,6 +101,36 @@ constexpr std::string_view kPositionPage[] = {
     "＄＄",
 };
 
+// The properties page's labels, each a block of its own: the page places every one at its own
+// point and size, and writes the symbol's values beside them. The letters R, G and B serve
+// both colours.
+constexpr std::string_view kPropertiesPage[] = {
+    "＄Ｋ・ウィンドウのサイズ＄",
+    "＄＄",
+    "＄Ｋ・内接枠のサイズ＄",
+    "＄＄",
+    "＄Ｋ・内接枠の位置(左上隅)＄",
+    "＄＄",
+    "＄Ｋ・テキストカラー＄",
+    "＄＄",
+    "＄ＡＲ＄",
+    "＄＄",
+    "＄ＢＧ＄",
+    "＄＄",
+    "＄ＣＢ＄",
+    "＄＄",
+    "＄Ｋ・背景色＄",
+    "＄＄",
+    "＄Ｋ・記号/イメージ＄",
+    "＄＄",
+    "＄Ｋ・ﾌｫﾝﾄｻｲｽﾞ/ﾎﾟｲﾝﾄ＄",
+    "＄＄",
+    "＄Ｋ・合成記号数＄",
+    "＄＄",
+    "＄Ｃ詳細情報＄",
+    "＄＄",
+};
+
 constexpr std::string_view kCorrectPositionsPage[] = {
     "＄Ｃ要素をドラッグして＄",
     "＄Ｃ下さい＄",
@@ -222,6 +252,7 @@ std::span<const std::string_view> OperationSummaryPage() { return kOperationSumm
 std::span<const std::string_view> RotationPage() { return kRotationPage; }
 std::span<const std::string_view> LineWidthPage() { return kLineWidthPage; }
 std::span<const std::string_view> PositionPage() { return kPositionPage; }
+std::span<const std::string_view> PropertiesPage() { return kPropertiesPage; }
 std::span<const std::string_view> CorrectPositionsPage() { return kCorrectPositionsPage; }
 std::span<const std::string_view> CorrectSizesPage() { return kCorrectSizesPage; }
 std::span<const GraphHelpPage> GraphHelpPages() { return kGraphHelpPages; }

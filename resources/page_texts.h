@@ -11,6 +11,8 @@ std::span<const std::string_view> OperationSummaryPage();
 std::span<const std::string_view> RotationPage();   // three blocks
 std::span<const std::string_view> LineWidthPage();  // two blocks
 std::span<const std::string_view> PositionPage();   // two blocks
+// The properties page's labels, one block each, in the order the page shows them.
+std::span<const std::string_view> PropertiesPage();
 // The element correction of a composite, by place or by size: two blocks each.
 std::span<const std::string_view> CorrectPositionsPage();
 std::span<const std::string_view> CorrectSizesPage();

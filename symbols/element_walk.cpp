@@ -4,23 +4,28 @@
 
 namespace nv {
 
-std::optional<std::vector<ElementSpan>> WalkElements(const StateData& data, int32_t dataSize,
-                                                     int count) {
-    if (count < 0 || dataSize < 0) return std::nullopt;
-    const size_t end = std::min(data.size(), size_t(dataSize));
+std::vector<ElementSpan> WalkSoundElements(const StateData& data, int32_t dataSize, int count) {
     std::vector<ElementSpan> elements;
-    elements.reserve(size_t(count));
+    if (count <= 0 || dataSize <= 0) return elements;
+    const size_t end = std::min(data.size(), size_t(dataSize));
     size_t offset = 0;
-    for (int i = 0; i < count; ++i) {
-        if (offset >= end) return std::nullopt;
+    while (elements.size() < size_t(count) && offset < end) {
         const std::optional<ElementHeader> header = ElementHeaderAt(data, offset);
         if (!header || header->elementSize < int32_t(kElementHeaderSize) ||
             size_t(header->elementSize) > end - offset) {
-            return std::nullopt;
+            break;
         }
         elements.push_back({offset, *header});
         offset += size_t(header->elementSize);
     }
+    return elements;
+}
+
+std::optional<std::vector<ElementSpan>> WalkElements(const StateData& data, int32_t dataSize,
+                                                     int count) {
+    if (count < 0 || dataSize < 0) return std::nullopt;
+    std::vector<ElementSpan> elements = WalkSoundElements(data, dataSize, count);
+    if (elements.size() != size_t(count)) return std::nullopt;
     return elements;
 }
 

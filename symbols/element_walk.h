@@ -17,5 +17,8 @@ struct ElementSpan {
 // inside both `dataSize` and the data itself; nullopt when one does not.
 std::optional<std::vector<ElementSpan>> WalkElements(const StateData& data, int32_t dataSize,
                                                      int count);
+// The same walk for a reader that shows what it can: the elements up to the first one that
+// does not fit, at most `count` of them.
+std::vector<ElementSpan> WalkSoundElements(const StateData& data, int32_t dataSize, int count);
 
 }  // namespace nv

@@ -1,24 +1,7 @@
-#include <cmath>
-#include <cstdio>
-
+#include "symbols/status_numbers.h"
 #include "symbols/symbol_registry.h"
 
 namespace nv {
-
-namespace {
-
-// Decimal with a blank where a minus sign would stand, as the size part shows numbers.
-std::string Signed(int n) { return (n >= 0 ? " " : "") + std::to_string(n); }
-
-std::string FontSizeText(float size) {
-    if (std::isfinite(size) && size == std::floor(size) && std::fabs(size) < 1e9f)
-        return std::to_string(int64_t(size));
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", double(size));
-    return text;
-}
-
-}  // namespace
 
 Point WorkAreaPosition(const SymbolRegistry& registry, int index) {
     if (index < 0 || size_t(index) >= registry.slots.size()) return {};
@@ -34,13 +17,12 @@ std::array<std::string, 5> SymbolStatusTexts(const SymbolRegistry& registry, int
     const SymbolRecord& record = registry.slots[size_t(index)].record;
 
     parts[0] = record.symbolName;
-    parts[1] = Signed(record.windowWidth) + " x" + Signed(record.windowHeight) + " ﾋﾟｸｾﾙ";
+    parts[1] = PixelSizeText(record.windowWidth, record.windowHeight);
     const Point at = WorkAreaPosition(registry, index);
     const int x1 = at.x, y1 = at.y;
     const int x2 = x1 - 1 + record.windowWidth;
     const int y2 = y1 - 1 + record.windowHeight;
-    parts[2] = "(" + std::to_string(x1) + " ，" + std::to_string(y1) + ")ー(" + std::to_string(x2) +
-               " ，" + std::to_string(y2) + ")";
+    parts[2] = CornerText(x1, y1) + "ー" + CornerText(x2, y2);
     parts[3] = record.kindName;
 
     const StateData& base = record.states[1].data;

@@ -8,29 +8,11 @@
 #include "platform/files.h"
 #include "platform/image_codec.h"
 #include "symbols/graph_symbol.h"
-#include "tests/compose/compose_fixture.h"
+#include "tests/app/popup_fixture.h"
 #include "tests/support/pixel_count.h"
 
 namespace nv::testing_app {
 namespace {
-
-class PopupScenario : public ComposeScenario {
-  protected:
-    void SetUp() override {
-        ComposeScenario::SetUp();
-        DeleteFile(WorkBitmap());
-    }
-    const std::string& WorkBitmap() { return app->files.workBitmapFile; }
-    // A right click in the middle of `symbol`, the menu answered with `item` (nullopt: Esc).
-    void Choose(int symbol, std::optional<std::string> item) {
-        Ws().QueueMenuAnswer(std::move(item));
-        const Point at = Middle(symbol);
-        ASSERT_TRUE(RunAndLeave({MoveTo(at), Step(K::RightDown), Step(K::RightUp)}));
-    }
-    const std::vector<MenuEntry>& LastMenu() { return Ws().PopupMenus().back().entries; }
-    Bitmap Shown(int symbol) { return Ws().Surface(WindowOf(symbol)); }
-    int Count() { return app->symbols.symbolWindowCount; }
-};
 
 TEST_F(PopupScenario, ARightClickShowsTheSymbolsMenuAtThePointer) {
     const int x = MakeText("x", {300, 200});
@@ -73,8 +55,7 @@ TEST_F(PopupScenario, TheCommandPictureIsTheWindowForPositiveAndNegativeMargins)
     PaintSymbolWindow(app->symbols, m);
     for (int symbol : {dot, m}) {
         SCOPED_TRACE(symbol);
-        Choose(symbol,
-               "sel1600");  // プロパティ: not built yet, the picture is prepared all the same
+        Choose(symbol, "sel1600");  // プロパティ: it only reads, the picture is prepared all the same
         const std::optional<Bitmap> written = LoadImageFile(WorkBitmap());
         ASSERT_TRUE(written);
         EXPECT_EQ(*written, Shown(symbol));

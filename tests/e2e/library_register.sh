@@ -10,20 +10,16 @@ close_window=$2
 popup_watch=$3
 . "$(dirname "$0")/xvfb_session.sh"
 . "$(dirname "$0")/work_area.sh"
+. "$(dirname "$0")/popup_menus.sh"
 
 start_program "$program"
 title0='Sigilcraft  メインウィンドウ  記号ウィンドウ数＝0'
 window=$(wait_for_title "$title0" 15) || { echo "FAIL - no main window"; cat "$home/.output"; exit 1; }
 eval "$(retry xdotool getwindowgeometry --shell "$window")"  # X, Y: the client's top-left
 work=$(mktemp -d)
-watch_pid=
-trap '[ -n "$watch_pid" ] && kill "$watch_pid" 2>/dev/null; stop_program; rm -rf "$work"' EXIT
-
-"$popup_watch" >"$work/popups" 2>"$work/popups.err" &
-watch_pid=$!
-wait_until 10 grep -q ready "$work/popups" || { echo "FAIL - the popup watch did not start"; exit 1; }
-popups_shown() { grep -c '^[0-9]' "$work/popups"; }
-more_popups_than() { [ "$(popups_shown)" -gt "$1" ]; }
+popup_watch_pid=
+trap '[ -n "$popup_watch_pid" ] && kill "$popup_watch_pid" 2>/dev/null; stop_program; rm -rf "$work"' EXIT
+start_popup_watch "$popup_watch"
 
 NOTAVISTA_HOME="$work" "$program" text x -o "$work/x.png" >/dev/null
 eval "$(identify -format 'wx=%w hx=%h' "$work/x.png")"
@@ -31,13 +27,7 @@ new_symbol x 1
 rest
 client_crop 424 34 55 44 "$work/face_empty.png"
 
-before=$(popups_shown)
-retry xdotool mousemove $((X + 224 + wx / 2)) $((Y + 88 + hx / 2))
-sleep 0.2
-retry xdotool mousedown 3
-sleep 0.2
-retry xdotool mouseup 3
-wait_until 5 more_popups_than "$before" || check "menu shown on a right click" "shown" "none"
+open_menu $((224 + wx / 2)) $((88 + hx / 2)) || check "menu shown on a right click" "shown" "none"
 # Enabled items of a text symbol with an empty clipboard, from the top: ファイル, 最初の状態に戻す,
 # クリップボードにコピー, ウィンドウを削除, 太字, 装飾/カラー/フォント, 位置の指定, then the library.
 retry xdotool key Down Down Down Down Down Down Down Down Return

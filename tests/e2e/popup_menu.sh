@@ -13,6 +13,7 @@ popup_watch=$3
 silent_owner=$4
 . "$(dirname "$0")/xvfb_session.sh"
 . "$(dirname "$0")/work_area.sh"
+. "$(dirname "$0")/popup_menus.sh"
 command -v xclip >/dev/null || { echo "SKIP: xclip is not installed"; exit 77; }
 
 start_program "$program"
@@ -29,24 +30,8 @@ trap 'end_helpers; stop_program; rm -rf "$work"' EXIT
 titled() { echo "Sigilcraft  メインウィンドウ  記号ウィンドウ数＝$1"; }
 work_bitmap="$home/wkkk&oo&.bmp"
 
-# The watch writes a line for every popup window put on the screen.
-"$popup_watch" >"$work/popups" 2>"$work/popups.err" &
-helpers+=($!)
-wait_until 10 grep -q ready "$work/popups" || { echo "FAIL - the popup watch did not start"; exit 1; }
-popups_shown() { grep -c '^[0-9]' "$work/popups"; }
-more_popups_than() { [ "$(popups_shown)" -gt "$1" ]; }
-# A right click at client ($1, $2), paced for the polling program; true once a menu is shown.
-open_menu() {
-    local before
-    before=$(popups_shown)
-    retry xdotool mousemove $((X + $1)) $((Y + $2))
-    sleep 0.2
-    retry xdotool mousedown 3
-    sleep 0.2
-    retry xdotool mouseup 3
-    wait_until 5 more_popups_than "$before"
-}
-clipboard_is() { [ "$(retry xclip -selection clipboard -o 2>/dev/null)" = "$1" ]; }
+start_popup_watch "$popup_watch"
+helpers+=("$popup_watch_pid")
 clipboard_offers() { retry xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -qx "$1"; }
 
 # "x" moved down, "y" moved down and right, both enclosed: the composite stands at (224, 88)
@@ -83,15 +68,29 @@ retry xdotool key Escape
 if wait_until 1 test -e "$work_bitmap"; then seen=written; else seen=absent; fi
 check "Esc writes no work bitmap" "absent" "$seen"
 
+# A quick tap, down and up between two polls of the program, still opens the menu.
+before=$(popups_shown)
+retry xdotool mousemove $((X + 626)) $((Y + 490))
+sleep 0.2
+retry xdotool click 3
+if wait_until 5 more_popups_than "$before"; then seen=shown; else seen=none; fi
+check "a quick right tap opens the menu" "shown" "$seen"
+retry xdotool key Escape
+
 # The third item copies: the text goes to the X clipboard, with the picture after it.
 open_menu 626 490 || check "menu shown on a right click" "shown" "none"
 retry xdotool key Down Down Down Return
 wait_until 5 clipboard_is x
 check "クリップボードにコピー puts the symbol's text on the clipboard" "x" \
     "$(retry xclip -selection clipboard -o 2>/dev/null)"
-if clipboard_offers image/png; then seen=offered; else seen=missing; fi
-check "the copy offers the picture as image/png too" "offered" "$seen"
+for type in image/png image/bmp; do
+    if clipboard_offers "$type"; then seen=offered; else seen=missing; fi
+    check "the copy offers the picture as $type too" "offered" "$seen"
+done
 expect_shown "the work bitmap holds the window's picture" "$work_bitmap" 624 488
+# The picture is encoded only when asked for; asked for, it is the window's.
+retry xclip -selection clipboard -o -t image/png >"$work/copied.png" 2>/dev/null
+expect_shown "the PNG on the clipboard is the window's picture" "$work/copied.png" 624 488
 
 # Text from another program: 貼り付け is enabled and makes a symbol of it.
 printf 'abc' | xclip -selection clipboard -quiet >/dev/null 2>&1 &

@@ -124,5 +124,26 @@ TEST(SaveSymbol, FailedSaveKeepsTheNameAndWritesNothing) {
     EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
+// The side file cannot be replaced: the picture saved before stays as it was, and so does the
+// symbol's name.
+TEST(SaveSymbol, ASideFileThatCannotBeWrittenKeepsTheOldPictureAndTheName) {
+    const std::string folder = TestFolder("save_keeps_old_pair");
+    SymbolRecord record = RecordWithMargins(1, 1);
+    ASSERT_EQ(SaveSymbol(record, Counting(), folder + "Pic.png"), SaveError::None);
+    const std::optional<std::vector<uint8_t>> oldPicture = ReadWholeFile(folder + "Pic.png");
+    std::filesystem::permissions(folder + "Pic.sym", std::filesystem::perms::owner_read);
+
+    record.symbolName = "Renamed";
+    const SaveOutcome outcome =
+        SaveSymbolPicture(record, WindowPicture(RecordWithMargins(4, 4), Counting()),
+                          folder + "Pic.png");
+    EXPECT_EQ(outcome.error, SaveError::SideFileNotWritten);
+    EXPECT_EQ(outcome.reason, folder + "Pic.sym: 読み取り専用のファイルです。");
+    EXPECT_EQ(ReadWholeFile(folder + "Pic.png"), oldPicture);
+    EXPECT_EQ(record.symbolName, "Renamed");
+    std::filesystem::permissions(folder + "Pic.sym", std::filesystem::perms::owner_all);
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace nv

@@ -98,6 +98,31 @@ TEST(Codec, LosslessFormatsRoundTripExactly) {
     EXPECT_EQ(*DecodeImage(EncodePng(Distinct(300, 200))), Distinct(300, 200));
 }
 
+// A PNG's colour type (byte 25): 0 grey levels, 2 RGB, 3 palette. Smoothed black-on-white
+// formulas are grey levels, and as such about half the size of the same picture in RGB.
+TEST(Codec, PngTakesTheSmallestFormThatHoldsEveryColourExactly) {
+    Bitmap greys(256, 3);
+    for (int x = 0; x < 256; ++x) greys.FillRect({x, 0, 1, 3}, Rgb(x, x, x));
+    struct Case {
+        const char* what;
+        Bitmap picture;
+        uint8_t colourType;
+    };
+    const Case cases[] = {
+        {"256 grey levels", greys, 0},
+        {"256 colours", Distinct(16, 16), 3},
+        {"one colour", Bitmap(4, 4, Rgb(9, 8, 7)), 3},
+        {"272 colours", Distinct(17, 16), 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<uint8_t> png = EncodePng(c.picture);
+        ASSERT_GT(png.size(), 25u);
+        EXPECT_EQ(png[25], c.colourType);
+        EXPECT_EQ(DecodeImage(png), c.picture);
+    }
+}
+
 TEST(Codec, JpegComesBackClose) {
     Bitmap picture = Gradient(64, 48);
     std::vector<uint8_t> good = EncodeJpeg(picture, 90);
