@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/load_captured_picture.h"
+#include "imageio/open_image.h"
 #include "platform/files.h"
 #include "platform/image_codec.h"
 #include "symbols/record_building.h"
@@ -90,7 +90,7 @@ bool MakeCapturedSymbol(App& app, Rect area, Rect target, bool fromMainWindow) {
         return false;
     }
     if (app.ws->IsMinimised(app.windows.main)) app.ws->Restore(app.windows.main);
-    LoadCapturedPicture(app, handOver, fromMainWindow);
+    BuildSymbolFromFile(app.symbols, handOver, kSourceCapture, fromMainWindow);
     DeleteFile(handOver);
     return true;
 }

@@ -75,7 +75,7 @@ TEST_F(Capture, CornersOverAnotherProgramGiveItsPixelsWithTheMainWindowOutOfTheW
     ASSERT_EQ(app->symbols.nextSymbolIndex, before + 1);
     const SymbolRecord& r = RecordOf(Made());
     EXPECT_EQ(r.kind, kKindImage);
-    EXPECT_EQ(r.symbolName, name);
+    EXPECT_EQ(r.symbolName, name + ".bmp");  // named after the hand-over file, as any picture
     EXPECT_EQ(BitmapOf(Made()), Bitmap(80, 60, kBlack));
     const std::optional<ElementHeader> header = ElementHeaderAt(r.states[1].data, 0);
     ASSERT_TRUE(header);
