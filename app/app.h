@@ -129,7 +129,7 @@ struct WorkFiles {
 
 // The symbol window's popup menu and the commands it runs.
 struct PopupState {
-    bool copyFileNameOnly = false;                  // the mark of ファイル名だけをコピー
+    bool copyFileNameOnly = false;   // the mark of ファイル名だけをコピー
     std::string savePath = "*.bmp";  // where the save dialog starts: its last answer after one
     ClipboardKind pasteKind = ClipboardKind::None;  // what the last probe found, for 貼り付け
     // What the symbol's window showed when the command was chosen; the command works on it.
@@ -145,10 +145,10 @@ struct ValuePageState {
 
 // The properties page and the element details window (tool window slot 3).
 struct PropertiesState {
-    int symbol = 0;           // whose page the panel shows or showed last; 0: none
-    PropertiesValues shown;   // what the page shows of it, so that a change is noticed
-    Rect link;                // the details link in page coordinates; empty when none
-    Bitmap table;             // the details table while its window is open
+    int symbol = 0;                  // whose page the panel shows or showed last; 0: none
+    PropertiesValues shown;          // what the page shows of it, so that a change is noticed
+    Rect link;                       // the details link in page coordinates; empty when none
+    Bitmap table;                    // the details table while its window is open
     WindowId tableView = kNoWindow;  // the part of the details window the table scrolls in
     int tableScroll = 0;
 };

@@ -1,10 +1,10 @@
 #include "app/apply_value_box.h"
 
-#include "platform/leading_number.h"
 #include "app/status_bar.h"
 #include "compose/move_symbol.h"
 #include "compose/rotate_symbol.h"
 #include "palettes/symbol_flag_commands.h"
+#include "platform/leading_number.h"
 
 namespace nv {
 

@@ -79,8 +79,8 @@ void Report(App& app, std::string_view title, const std::string& text) {
 bool MakeCapturedSymbol(App& app, Rect area, Rect target, bool fromMainWindow) {
     SymbolRegistry& symbols = app.symbols;
     // The symbol made from the file takes the name the file was given: one serial for both.
-    const std::string name = GeneratedSymbolName(KindTag(kKindImage), symbols.host.dateYYMMDD,
-                                                 symbols.symbolNameSerial);
+    const std::string name =
+        GeneratedSymbolName(KindTag(kKindImage), symbols.host.dateYYMMDD, symbols.symbolNameSerial);
     const std::string handOver = UserDataFolder() + name + ".bmp";
     // An old file of that name must go first, or its pixels could be taken for the capture's.
     if (!DeleteFile(handOver)) return false;

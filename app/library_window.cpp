@@ -111,8 +111,8 @@ void DrawWindow(App& app, int library) {
     surface.DrawLine(right, top, right, bottom, kViewFrame);
     surface.DrawLine(right, bottom, left, bottom, kViewFrame);
     surface.DrawLine(left, bottom, left, top, kViewFrame);
-    DrawText(surface, kTitleAt.x, kTitleAt.y, BandFont(kTitlePoints),
-             LibraryTitle(library), kTitleInk, kBandColour, false);
+    DrawText(surface, kTitleAt.x, kTitleAt.y, BandFont(kTitlePoints), LibraryTitle(library),
+             kTitleInk, kBandColour, false);
     RedrawLibraryView(app, library);
     DrawCount(app, library);
     app.ws->Repaint(window);
@@ -124,8 +124,8 @@ void CreateWindow(App& app, int library) {
     const Rect place = {(screen.width - kLibraryClientWidth) / 2,
                         (screen.height - kLibraryClientHeight) / 2, kLibraryClientWidth,
                         kLibraryClientHeight};
-    const WindowId window = ws.CreateTopLevel(std::string(LibraryTitle(library)), place,
-                                              kLibraryBackColour, true);
+    const WindowId window =
+        ws.CreateTopLevel(std::string(LibraryTitle(library)), place, kLibraryBackColour, true);
     WindowOf(app, library) = window;
     const LibraryCodes& codes = kCodes[library];
     // The frame's close box does what 閉じる does, so the handle never outlives the window.

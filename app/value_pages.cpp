@@ -95,7 +95,8 @@ void ShowCorrectionPage(App& app, int symbol, bool sizes) {
     page.pageTitle = app.symbols.Record(symbol).symbolName;
     page.pageTitleSuffix = "の補正";
     DrawPageTitle(app);
-    RenderBlocks(app, {page::kCorrection, "", 8, sizes ? CorrectSizesPage : CorrectPositionsPage, 2});
+    RenderBlocks(app,
+                 {page::kCorrection, "", 8, sizes ? CorrectSizesPage : CorrectPositionsPage, 2});
     if (sizes) {
         ws.SetText(app.windows.edit2, "");
         ws.Move(app.windows.edit2, kValueBoxAt.x, kValueBoxAt.y);

@@ -1,6 +1,8 @@
 // A library of 24, 200 and 1000 text symbols (its sheet 0.36, 3.2 and 16 MB): registering one
 // more, deleting the first, recalling one as a new symbol window, and checking the index and
 // every entry. Each change is a whole commit, synced to the disk.
+#include "library/library_changes.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -10,7 +12,6 @@
 #include "bench/support/symbol_desk.h"
 #include "imageio/stored_symbol.h"
 #include "library/library_cell.h"
-#include "library/library_changes.h"
 #include "library/library_check.h"
 #include "library/library_index.h"
 #include "library/library_reading.h"
@@ -59,7 +60,8 @@ BENCHMARK(Delete)->Arg(24)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 void Recall(benchmark::State& state) {
     LibraryBench bench(1000);
     for (auto _ : state) {
-        const std::optional<int> made = nv::RecallLibrarySymbol(bench.desk.registry, bench.files, 500);
+        const std::optional<int> made =
+            nv::RecallLibrarySymbol(bench.desk.registry, bench.files, 500);
         if (!made) state.SkipWithError("not recalled");
         state.PauseTiming();
         nv::DeleteSymbolWindow(bench.desk.registry, *made);

@@ -2,12 +2,13 @@
 // pointer coming to rest on a cell until its preview shows, one step of drag scrolling, and a
 // deletion with the window drawn again. Real windows under a display (run it under Xvfb), the
 // offscreen platform's otherwise.
+#include "app/library_window.h"
+
 #include <benchmark/benchmark.h>
 
 #include "app/app.h"
 #include "app/library_commands.h"
 #include "app/library_pointer.h"
-#include "app/library_window.h"
 #include "app/start_up.h"
 #include "bench/support/display_mode.h"
 #include "bench/support/library_maker.h"

@@ -29,7 +29,7 @@ struct ParsedArgs {
     std::map<std::string, std::string, std::less<>> options;  // a flag maps to ""
     // Every option with a value as given, in order, repeats included.
     std::vector<std::pair<std::string, std::string>> givenValues;
-    bool help = false;                                        // "--help" or "-h" was given
+    bool help = false;  // "--help" or "-h" was given
     std::string error;  // why the arguments were refused; empty when they were not
 
     bool Has(std::string_view name) const { return options.find(name) != options.end(); }

@@ -66,8 +66,7 @@ void HighlightCell(Bitmap& surface, int n, int scroll, Colour symbolBack) {
     }
 }
 
-void DrawScrollIndicator(Bitmap& surface, int scroll, int sheetHeight, Colour track,
-                         Colour thumb) {
+void DrawScrollIndicator(Bitmap& surface, int scroll, int sheetHeight, Colour track, Colour thumb) {
     const Rect& view = kSheetView;
     const int left = kIndicatorX - kIndicatorHalfWidth;
     const int width = 2 * kIndicatorHalfWidth + 1;
@@ -77,8 +76,8 @@ void DrawScrollIndicator(Bitmap& surface, int scroll, int sheetHeight, Colour tr
     const int height = std::max(1, sheetHeight);
     const int thumbTop = view.y + int(int64_t(scroll) * view.height / height);
     const int thumbLength = std::max(6, int(int64_t(view.height) * view.height / height));
-    surface.FillRect({left + 1, thumbTop, width - 2, std::min(thumbLength, view.Bottom() - thumbTop)},
-                     thumb);
+    surface.FillRect(
+        {left + 1, thumbTop, width - 2, std::min(thumbLength, view.Bottom() - thumbTop)}, thumb);
 }
 
 }  // namespace nv

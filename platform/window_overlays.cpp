@@ -29,8 +29,8 @@ WindowId WindowSystem::CreatePanel(WindowId owner, Rect screenRect, Colour back)
     QWidget* ownerWidget = impl_->WidgetOf(owner);
     if (!ownerWidget) return kNoWindow;
     // Owned by `owner` in the table as in Qt: it goes when the owner goes, children first.
-    WindowEntry& entry = impl_->AddSurface(WindowKind::TopLevel, owner,
-                                           {screenRect.width, screenRect.height}, back);
+    WindowEntry& entry =
+        impl_->AddSurface(WindowKind::TopLevel, owner, {screenRect.width, screenRect.height}, back);
     entry.tool = true;  // raised with the tool windows, after its owner
     // A tool window with a parent is transient for it: window managers keep it above its
     // owner, and it never shows in the task bar.

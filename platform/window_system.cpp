@@ -120,7 +120,7 @@ WindowEntry& WindowSystem::Impl::Add(WindowKind kind, WindowId parent) {
 }
 
 WindowEntry& WindowSystem::Impl::AddSurface(WindowKind kind, WindowId parent, Size size,
-                                           Colour back) {
+                                            Colour back) {
     WindowEntry& entry = Add(kind, parent);
     entry.back = back & 0x00FFFFFF;
     entry.surface = Bitmap(size.width, size.height, entry.back);
@@ -228,7 +228,8 @@ WindowId WindowSystem::CreateTopLevel(const std::string& title, Rect clientRect,
 WindowId WindowSystem::CreateChild(WindowId parent, Rect rect, Colour back) {
     QWidget* parentWidget = impl_->WidgetOf(parent);
     if (!parentWidget) return kNoWindow;
-    WindowEntry& entry = impl_->AddSurface(WindowKind::Child, parent, {rect.width, rect.height}, back);
+    WindowEntry& entry =
+        impl_->AddSurface(WindowKind::Child, parent, {rect.width, rect.height}, back);
     auto widget = std::make_unique<SurfaceWidget>(entry, *impl_, parentWidget, Qt::Widget);
     widget->setGeometry(rect.x, rect.y, rect.width, rect.height);
     widget->hide();

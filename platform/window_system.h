@@ -136,8 +136,8 @@ struct ScriptStep {
         Restore,
         DropFile,    // `text` dropped onto `window`
         EndSession,  // the session asks the program to end (SIGTERM, log-out)
-        Wheel,       // the wheel over `window` turned point.y notches (positive: away from the user)
-        Wait,        // nothing happens this pass
+        Wheel,  // the wheel over `window` turned point.y notches (positive: away from the user)
+        Wait,   // nothing happens this pass
     };
     Kind kind = Kind::Wait;
     Point point{};

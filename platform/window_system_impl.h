@@ -87,8 +87,8 @@ struct WindowSystem::Impl final : public QObject, public WindowEvents {
     bool busy = false;
     QTimer wakeTimer;
     std::unique_ptr<LiveInput> live;
-    std::unique_ptr<PressLatch> latch;  // Live mode: taps shorter than a pass
-    std::unique_ptr<RawKeyWatch> rawKeys;  // Live mode on X: F8 and Esc whoever has the focus
+    std::unique_ptr<PressLatch> latch;          // Live mode: taps shorter than a pass
+    std::unique_ptr<RawKeyWatch> rawKeys;       // Live mode on X: F8 and Esc whoever has the focus
     mutable std::optional<bool> windowManager;  // asked once, on the first minimise
     std::function<void()> displayLostCleanUp;
     bool endRequested = false;  // an EndSession step (Live mode asks the signal flag)

@@ -10,8 +10,7 @@
 
 namespace nv {
 
-std::optional<X11TopLevel> X11TopLevelAt(xcb_connection_t* connection, uint32_t root,
-                                         Point point) {
+std::optional<X11TopLevel> X11TopLevelAt(xcb_connection_t* connection, uint32_t root, Point point) {
     XcbReply<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(
         connection,
         xcb_translate_coordinates(connection, root, root, int16_t(point.x), int16_t(point.y)),
@@ -21,9 +20,9 @@ std::optional<X11TopLevel> X11TopLevelAt(xcb_connection_t* connection, uint32_t 
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, at->child), nullptr));
     if (!geometry) return std::nullopt;
     const int border = geometry->border_width;
-    return X11TopLevel{at->child,
-                       {geometry->x, geometry->y, geometry->width + 2 * border,
-                        geometry->height + 2 * border}};
+    return X11TopLevel{
+        at->child,
+        {geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border}};
 }
 
 uint32_t X11TopLevelOf(xcb_connection_t* connection, uint32_t root, uint32_t window) {

@@ -17,8 +17,7 @@ struct X11TopLevel {
 };
 
 // The mapped top-level window at `point` of the screen; nullopt over the bare root.
-std::optional<X11TopLevel> X11TopLevelAt(xcb_connection_t* connection, uint32_t root,
-                                         Point point);
+std::optional<X11TopLevel> X11TopLevelAt(xcb_connection_t* connection, uint32_t root, Point point);
 
 // The child of the root that holds `window` (the window itself when nothing frames it); 0 when
 // the server does not know it.

@@ -97,10 +97,22 @@ TEST_F(Capture, EscSizesAndTheMainWindowBetweenThePresses) {
     };
     const Case cases[] = {
         {"Esc", {5, 5}, {30, 30}, true, {"催促"}, "", true, {}},
-        {"one point", {5, 5}, {5, 5}, false, {"催促", "大きさ不足"},
-         "指定された大きさは 1 x 1 です。\r８ x ８以上の大きさを指定して下さい。", false, {}},
-        {"7 x 8", {5, 5}, {11, 12}, false, {"催促", "大きさ不足"},
-         "指定された大きさは 7 x 8 です。\r８ x ８以上の大きさを指定して下さい。", false, {}},
+        {"one point",
+         {5, 5},
+         {5, 5},
+         false,
+         {"催促", "大きさ不足"},
+         "指定された大きさは 1 x 1 です。\r８ x ８以上の大きさを指定して下さい。",
+         false,
+         {}},
+        {"7 x 8",
+         {5, 5},
+         {11, 12},
+         false,
+         {"催促", "大きさ不足"},
+         "指定された大きさは 7 x 8 です。\r８ x ８以上の大きさを指定して下さい。",
+         false,
+         {}},
         {"8 x 8", {5, 5}, {12, 12}, false, {"催促"}, "", false, {8, 8}},
     };
     for (const Case& c : cases) {
@@ -143,11 +155,13 @@ TEST_F(Capture, AWaitForTheSecondCornerOverAnotherProgramHasTheMainWindowMinimis
 }
 
 TEST_F(Capture, OverASymbolWindowTheMainWindowIsTheTargetAndStays) {
-    const int symbol = MakeImage([] {
-        Bitmap picture(20, 20, kWhite);
-        picture.FillRect({0, 0, 20, 20}, 0x0000FF);
-        return picture;
-    }(), {300, 200});
+    const int symbol = MakeImage(
+        [] {
+            Bitmap picture(20, 20, kWhite);
+            picture.FillRect({0, 0, 20, 20}, 0x0000FF);
+            return picture;
+        }(),
+        {300, 200});
     const Rect s = Screen(symbol);
     const int before = app->symbols.nextSymbolIndex;
     // From inside the symbol to the work area beside it: the red square and the grid.

@@ -1,5 +1,7 @@
 // The library windows in the running program: opening, the pointer over the sheet (preview,
 // click to recall, drag to scroll), the deletion question, the buttons and the close box.
+#include "app/library_window.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,7 +9,6 @@
 
 #include "app/library_commands.h"
 #include "app/library_pointer.h"
-#include "app/library_window.h"
 #include "app/menu_actions.h"
 #include "library/library_cell.h"
 #include "library/library_reading.h"
@@ -64,9 +65,7 @@ class LibraryWindowScenario : public ComposeScenario {
         return {client.x + (client.width - kDeletionPanelWidth) / 2 + box.x + 5 + moved.x,
                 client.y + (client.height - kDeletionPanelHeight) / 2 + box.y + 5 + moved.y};
     }
-    Script RightClick(Point at) {
-        return Steps(MoveTo(at), Step(K::RightDown), Step(K::RightUp));
-    }
+    Script RightClick(Point at) { return Steps(MoveTo(at), Step(K::RightDown), Step(K::RightUp)); }
     int IndexSize() {
         return int(FileSize(LibraryFilesIn(app->files.workFolder, 0).index).value_or(0));
     }
@@ -289,10 +288,9 @@ TEST_F(LibraryWindowScenario, PressesBesideTheBoxesMoveThePanelOrTheWindow) {
     const Rect window = Ws().ClientRect(Lib());
     // The panel dragged by (30, 10) and then answered in its moved yes box.
     const Point onPanel = PanelPoint({20, 60, 1, 1});
-    ASSERT_TRUE(Run(Steps(RightClick(Cell(0)),
-                          LeftDrag(onPanel, {{onPanel.x + 30, onPanel.y + 10}}),
-                          Click(PanelPoint(kDeletionYesBox, {30, 10})),
-                          MoveTo(At(Lib(), 300, 250)))));
+    ASSERT_TRUE(
+        Run(Steps(RightClick(Cell(0)), LeftDrag(onPanel, {{onPanel.x + 30, onPanel.y + 10}}),
+                  Click(PanelPoint(kDeletionYesBox, {30, 10})), MoveTo(At(Lib(), 300, 250)))));
     EXPECT_EQ(State().libraryCount, 2);
     // A press on the library window beside the panel moves the window; the question stays.
     const Point onWindow = At(Lib(), 20, 20);

@@ -45,10 +45,10 @@ TEST_F(Rotation, TheTypedAngleAddsUpAndTurnsTheKeptPicture) {
         int turning;  // of the original picture, as shown afterwards
     };
     const Case cases[] = {
-        {{"-90"}, -90, true, 270},    {{"-90", "90"}, 0, true, 0}, {{"90", "270"}, 0, true, 0},
-        {{"360"}, 0, true, 0},        {{"725"}, 5, true, 5},       {{"30", "30"}, 60, true, 60},
-        {{""}, 0, false, 0},          {{"0"}, 0, false, 0},        {{"abc"}, 0, false, 0},
-        {{"1e12"}, 280, true, 280},   {{"45", ""}, 45, true, 45},
+        {{"-90"}, -90, true, 270},  {{"-90", "90"}, 0, true, 0}, {{"90", "270"}, 0, true, 0},
+        {{"360"}, 0, true, 0},      {{"725"}, 5, true, 5},       {{"30", "30"}, 60, true, 60},
+        {{""}, 0, false, 0},        {{"0"}, 0, false, 0},        {{"abc"}, 0, false, 0},
+        {{"1e12"}, 280, true, 280}, {{"45", ""}, 45, true, 45},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.typed));

@@ -69,14 +69,14 @@ TEST_F(InfoCommand, ATextTurnedOnceOrMoreListsItsAngleAndTheKeptPicture) {
 
     const CliRun turned = RunNotavista({"info", "turned.png"}, folder.Path());
     ASSERT_EQ(turned.exitCode, 0) << turned.err;
-    EXPECT_EQ(Lines(turned.out).back(), "回転: 135 度  回転前の画像: " + std::to_string(w) +
-                                            " x " + std::to_string(h));
+    EXPECT_EQ(Lines(turned.out).back(),
+              "回転: 135 度  回転前の画像: " + std::to_string(w) + " x " + std::to_string(h));
     const CliRun upright = RunNotavista({"info", "upright.bmp"}, folder.Path());
     EXPECT_EQ(upright.out.find("回転"), std::string::npos);
 
     for (const char* bad : {"x", "", "1e999", "nan"}) {
-        const CliRun run = RunNotavista({"text", "F", "--rotate", bad, "-o", folder / "b.png"},
-                                        folder.Path());
+        const CliRun run =
+            RunNotavista({"text", "F", "--rotate", bad, "-o", folder / "b.png"}, folder.Path());
         EXPECT_EQ(run.exitCode, 2) << bad;
         EXPECT_NE(run.err.find("--rotate"), std::string::npos) << run.err;
     }

@@ -1,12 +1,12 @@
 // Turning pictures: the angle a symbol accumulates, exact quarter turns, and sampled turns that
 // keep thin lines in one piece.
+#include "compose/turn_picture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <queue>
-
-#include "compose/turn_picture.h"
 
 namespace nv {
 namespace {
@@ -23,9 +23,9 @@ TEST(AccumulatedAngle, KeepsTheSignOfTheSumAndReducesHugeTurnsFirst) {
     };
     const double inf = std::numeric_limits<double>::infinity();
     const Case cases[] = {
-        {0, -90, -90, 270},  {-90, 90, 0, 0},     {0, 360, 0, 0},     {0, 725, 5, 5},
+        {0, -90, -90, 270},    {-90, 90, 0, 0},       {0, 360, 0, 0},  {0, 725, 5, 5},
         {10, -30.4, -20, 340}, {-90, -300, -30, 330}, {359, 1, 0, 0},  {0, 1e12, 280, 280},
-        {0, -1e12, -280, 80}, {0, 44.5, 45, 45},  {0, inf, {}, 0},    {0, std::nan(""), {}, 0},
+        {0, -1e12, -280, 80},  {0, 44.5, 45, 45},     {0, inf, {}, 0}, {0, std::nan(""), {}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.stored) + " + " + std::to_string(c.degrees));
@@ -122,8 +122,10 @@ TEST(TurnPicture, BackgroundPixelsAreNeverCopied) {
     int red = 0, other = 0;
     for (int y = 0; y < turned.Height(); ++y)
         for (Colour c : turned.Scanline(y)) {
-            if (c == 0x0000FF) ++red;
-            else if (c != 0x00FF00) ++other;
+            if (c == 0x0000FF)
+                ++red;
+            else if (c != 0x00FF00)
+                ++other;
         }
     EXPECT_GE(red, 40);  // the 10 x 4 block, holes filled by the backward pass
     EXPECT_EQ(other, 0);

@@ -21,29 +21,22 @@ TEST(SheetView, HitTestTellsCellGapAndOutsideWithBothCellEdgesIncluded) {
         int scroll, count;
         SheetHit hit;
     } cases[] = {
-        {{36, 84}, 0, 24, cell(0)},
-        {{94, 84}, 0, 24, cell(0)},  // 58 pixels in: still the cell
-        {{95, 84}, 0, 24, gap},      // 59: the gap
-        {{36, 142}, 0, 24, cell(0)},
-        {{36, 143}, 0, 24, gap},
-        {{110, 84}, 0, 24, cell(1)},
+        {{36, 84}, 0, 24, cell(0)},   {{94, 84}, 0, 24, cell(0)},  // 58 pixels in: still the cell
+        {{95, 84}, 0, 24, gap},                                    // 59: the gap
+        {{36, 142}, 0, 24, cell(0)},  {{36, 143}, 0, 24, gap},    {{110, 84}, 0, 24, cell(1)},
         {{612, 84}, 0, 24, cell(7)},  // the last column, its far edge
-        {{613, 84}, 0, 24, outside},
-        {{35, 84}, 0, 24, outside},
-        {{36, 83}, 0, 24, outside},
+        {{613, 84}, 0, 24, outside},  {{35, 84}, 0, 24, outside}, {{36, 83}, 0, 24, outside},
         {{36, 290}, 0, 24, cell(16)},  // the row past the view still counts (py 206)
-        {{36, 291}, 0, 24, outside},
-        {{36, 290}, 0, 16, gap},      // no cell 16 in a library of 16
-        {{36, 84}, 74, 25, cell(8)},  // scrolled by a row
-        {{36, 84}, 73, 25, gap},      // the last row of row 0's gap
-        {{36, 84}, 0, 0, gap},
-        {{110, 84}, 0, 1, gap},  // n >= count
+        {{36, 291}, 0, 24, outside},  {{36, 290}, 0, 16, gap},  // no cell 16 in a library of 16
+        {{36, 84}, 74, 25, cell(8)},                            // scrolled by a row
+        {{36, 84}, 73, 25, gap},                                // the last row of row 0's gap
+        {{36, 84}, 0, 0, gap},        {{110, 84}, 0, 1, gap},   // n >= count
     };
     for (const auto& c : cases) {
         const SheetHit hit = HitTestSheetView(c.at, c.scroll, c.count);
         EXPECT_EQ(hit, c.hit) << "(" << c.at.x << ", " << c.at.y << ") scroll " << c.scroll
-                              << " count " << c.count << ": got spot " << int(hit.spot)
-                              << " cell " << hit.cell;
+                              << " count " << c.count << ": got spot " << int(hit.spot) << " cell "
+                              << hit.cell;
     }
 }
 
@@ -53,8 +46,7 @@ TEST(SheetView, RedAndNearRedGroundsLightUpWhiteEveryOtherRed) {
     } cases[] = {{0x0000FF, 0xFFFFFF}, {0x8000FF, 0xFFFFFF}, {0x0080FF, 0xFFFFFF},
                  {0xFFFFFF, 0x0000FF}, {0x000000, 0x0000FF}, {0xC0C0C0, 0x0000FF},
                  {0x0000FE, 0x0000FF}, {0xFF0000, 0x0000FF}};
-    for (const auto& c : cases)
-        EXPECT_EQ(HighlightColour(c.back), c.light) << std::hex << c.back;
+    for (const auto& c : cases) EXPECT_EQ(HighlightColour(c.back), c.light) << std::hex << c.back;
 }
 
 // A window surface showing a sheet whose cells are white squares with one black pixel of ink.
