@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/library_window_state.h"
 #include "compose/compose_host.h"
 #include "graph/graph_window.h"
 #include "imageio/open_image.h"
@@ -23,6 +24,10 @@ inline constexpr int kResize = 1;
 inline constexpr int kDropFiles = 2;
 inline constexpr int kPanelOk = 30;
 inline constexpr int kPanelQuit = 31;
+inline constexpr int kUserLibraryMinimise = 32;      // USEWND 最小化
+inline constexpr int kUserLibraryClose = 33;         // USEWND 閉じる, and its close box
+inline constexpr int kExtendedLibraryMinimise = 34;  // SYMWND 最小化
+inline constexpr int kExtendedLibraryClose = 35;     // SYMWND 閉じる, and its close box
 inline constexpr int kMainClose = 90;
 inline constexpr int kSymbolTableClose = 95;
 inline constexpr int kPropertiesClose = 96;
@@ -174,6 +179,7 @@ struct App {
     ValuePageState valuePages;
     PropertiesState properties;
     ImageOpenState imageOpen;  // 開く and dropped files
+    LibraryWindows libraries;  // the library windows' sheets; toolWindows 0 and 1 hold the windows
     int userLibraryCount = 0;
     std::string startDateYYMMDD;
 };

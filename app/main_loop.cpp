@@ -9,6 +9,7 @@
 #include "app/exit_program.h"
 #include "app/hover_dispatch.h"
 #include "app/layout.h"
+#include "app/library_window.h"
 #include "app/menu_actions.h"
 #include "app/polling.h"
 #include "app/properties_page.h"
@@ -55,8 +56,8 @@ void RunLoopAction(App& app, int code) {
             ApplyValueBox(app);
             break;
         default:
-            // The graph information window's codes 50..65. The library
-            // windows' codes belong to windows not part of this build yet.
+            // The library windows' codes 32..35, the graph information window's 50..65.
+            if (RunLibraryWindowEvent(app, code)) break;
             graph::RunGraphEvent(app.graph, app.symbols, code);
             break;
     }

@@ -111,6 +111,14 @@ WindowEntry& WindowSystem::Impl::Add(WindowKind kind, WindowId parent) {
     return added;
 }
 
+WindowEntry& WindowSystem::Impl::AddSurface(WindowKind kind, WindowId parent, Size size,
+                                           Colour back) {
+    WindowEntry& entry = Add(kind, parent);
+    entry.back = back & 0x00FFFFFF;
+    entry.surface = Bitmap(size.width, size.height, entry.back);
+    return entry;
+}
+
 void WindowSystem::Impl::Attach(WindowEntry& entry, std::unique_ptr<QWidget> widget) {
     byWidget[widget.get()] = entry.id;
     entry.widget = std::move(widget);
@@ -195,10 +203,9 @@ WindowSystem::~WindowSystem() = default;
 
 WindowId WindowSystem::CreateTopLevel(const std::string& title, Rect clientRect, Colour back,
                                       bool tool) {
-    WindowEntry& entry = impl_->Add(WindowKind::TopLevel, kNoWindow);
-    entry.back = back & 0x00FFFFFF;
+    WindowEntry& entry = impl_->AddSurface(WindowKind::TopLevel, kNoWindow,
+                                           {clientRect.width, clientRect.height}, back);
     entry.tool = tool;
-    entry.surface = Bitmap(clientRect.width, clientRect.height, entry.back);
     Qt::WindowFlags flags = tool ? Qt::Tool : Qt::Window;
     // The offscreen platform invents a 2-pixel frame and shifts windows to keep it on screen;
     // an offscreen run has no window manager to frame anything, like the X server bare.
@@ -213,9 +220,7 @@ WindowId WindowSystem::CreateTopLevel(const std::string& title, Rect clientRect,
 WindowId WindowSystem::CreateChild(WindowId parent, Rect rect, Colour back) {
     QWidget* parentWidget = impl_->WidgetOf(parent);
     if (!parentWidget) return kNoWindow;
-    WindowEntry& entry = impl_->Add(WindowKind::Child, parent);
-    entry.back = back & 0x00FFFFFF;
-    entry.surface = Bitmap(rect.width, rect.height, entry.back);
+    WindowEntry& entry = impl_->AddSurface(WindowKind::Child, parent, {rect.width, rect.height}, back);
     auto widget = std::make_unique<SurfaceWidget>(entry, *impl_, parentWidget, Qt::Widget);
     widget->setGeometry(rect.x, rect.y, rect.width, rect.height);
     widget->hide();
@@ -228,7 +233,11 @@ void WindowSystem::Destroy(WindowId window) { impl_->DestroyTree(window); }
 bool WindowSystem::Exists(WindowId window) const { return impl_->Find(window) != nullptr; }
 
 void WindowSystem::Show(WindowId window, bool visible) {
-    if (QWidget* widget = impl_->WidgetOf(window)) widget->setVisible(visible);
+    WindowEntry* entry = impl_->Find(window);
+    if (!entry) return;
+    entry->widget->setVisible(visible);
+    // Nothing keeps an overlay above windows raised since it was last shown.
+    if (visible && entry->passThrough && impl_->mode == Mode::Live) entry->widget->raise();
 }
 
 bool WindowSystem::IsVisible(WindowId window) const {
@@ -276,6 +285,11 @@ void WindowSystem::Impl::RaiseToolWindows() {
             continue;
         tool->stamp = nextStamp++;
         if (mode == Mode::Live) tool->widget->raise();
+    }
+    // Overlays stay above the tool windows.
+    for (auto& [id, overlay] : windows) {
+        if (overlay->passThrough && overlay->widget->isVisible() && mode == Mode::Live)
+            overlay->widget->raise();
     }
 }
 
@@ -521,14 +535,29 @@ bool WindowSystem::MouseButtonsBusy() const {
 
 bool WindowSystem::KeyDown(int virtualKey) const { return impl_->KeyIsDown(virtualKey); }
 
+int WindowSystem::TakeWheelNotches(WindowId window) {
+    WindowEntry* entry = impl_->Find(window);
+    if (!entry) return 0;
+    const int notches = entry->wheelDelta / kWheelNotch;
+    entry->wheelDelta -= notches * kWheelNotch;
+    return notches;
+}
+
 WindowId WindowSystem::Impl::HitTest(Point screen) const {
     auto topDown = [](std::vector<const WindowEntry*> list) {
         std::reverse(list.begin(), list.end());
         return list;
     };
     WindowId hit = kNoWindow;
+    // A panel is kept above its owner, wherever it was dragged.
+    for (const auto& [id, panel] : windows) {
+        if (panel->parent != kNoWindow && panel->widget->isWindow() && Shown(*panel) &&
+            FrameRectOf(*panel).Contains(screen))
+            hit = id;
+    }
     for (const WindowEntry* top : topDown(TopLevelsBottomUp())) {
-        if (Shown(*top) && FrameRectOf(*top).Contains(screen)) {
+        if (hit != kNoWindow) break;
+        if (Shown(*top) && !top->passThrough && FrameRectOf(*top).Contains(screen)) {
             hit = top->id;
             break;
         }
@@ -550,7 +579,11 @@ WindowId WindowSystem::Impl::HitTest(Point screen) const {
 WindowId WindowSystem::WindowAt(Point screen) const {
     // The offscreen platform's widgetAt does not know about stacking; our own table does.
     if (impl_->Offscreen()) return impl_->HitTest(screen);
-    return impl_->OwnerOf(QApplication::widgetAt(screen.x, screen.y));
+    const WindowId owner = impl_->OwnerOf(QApplication::widgetAt(screen.x, screen.y));
+    // The X server already looks through an overlay; should Qt not, our own table does.
+    const WindowEntry* entry = impl_->Find(owner);
+    if (entry && entry->passThrough) return impl_->HitTest(screen);
+    return owner;
 }
 
 WindowId WindowSystem::FocusWindow() const {

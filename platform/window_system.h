@@ -136,6 +136,7 @@ struct ScriptStep {
         Restore,
         DropFile,    // `text` dropped onto `window`
         EndSession,  // the session asks the program to end (SIGTERM, log-out)
+        Wheel,       // the wheel over `window` turned point.y notches (positive: away from the user)
         Wait,        // nothing happens this pass
     };
     Kind kind = Kind::Wait;
@@ -173,6 +174,13 @@ class WindowSystem {
                             bool tool = false);
     // A frameless child placed at `rect` in the parent's client coordinates. Created hidden.
     WindowId CreateChild(WindowId parent, Rect rect, Colour back);
+    // A frameless picture over every other window at `screenRect` (a preview under the
+    // pointer): it never takes the focus, the pointer's input goes through it to the window
+    // beneath, and WindowAt never answers it. Created hidden; raised whenever it is shown.
+    WindowId CreateOverlay(Rect screenRect, Colour back);
+    // A frameless top-level panel at `screenRect`, kept above `owner` and going with it. Created
+    // hidden.
+    WindowId CreatePanel(WindowId owner, Rect screenRect, Colour back);
     void Destroy(WindowId window);
     bool Exists(WindowId window) const;
     void Show(WindowId window, bool visible = true);
@@ -276,6 +284,9 @@ class WindowSystem {
     // know whether to poll quickly must leave the tap to the pointer handling.
     bool MouseButtonsBusy() const;
     bool KeyDown(int virtualKey) const;
+    // Whole notches the mouse wheel turned over `window` since the last call (positive: away
+    // from the user); the call takes them.
+    int TakeWheelNotches(WindowId window);
     WindowId WindowAt(Point screen) const;  // the innermost window or control of ours
     WindowId FocusWindow() const;
     void SetFocus(WindowId window);

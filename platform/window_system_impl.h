@@ -31,6 +31,8 @@ struct WindowSystem::Impl final : public QObject, public WindowEvents {
     // The entry whose widget is `widget` or the nearest of its ancestors; none when not ours.
     WindowId OwnerOf(const QWidget* widget) const;
     WindowEntry& Add(WindowKind kind, WindowId parent);
+    // An entry with a retained surface of `size` cleared to `back`.
+    WindowEntry& AddSurface(WindowKind kind, WindowId parent, Size size, Colour back);
     void Attach(WindowEntry& entry, std::unique_ptr<QWidget> widget);
     void DestroyTree(WindowId window);
     std::vector<const WindowEntry*> ChildrenOf(WindowId parent) const;  // bottom to top
@@ -107,6 +109,9 @@ struct WindowSystem::Impl final : public QObject, public WindowEvents {
     // Live mode on X: asks the clipboard's owner for its formats; made on first use.
     std::unique_ptr<ClipboardProbe> clipboardProbe;
 };
+
+// One notch of a mouse wheel, in Qt's eighths of a degree.
+inline constexpr int kWheelNotch = 120;
 
 // Pops the front of a scripted answer queue, or `fallback` when the queue is empty.
 template <typename T>
