@@ -11,6 +11,7 @@ close_window=$2
 popup_watch=$3
 shots=${4:-}
 . "$(dirname "$0")/xvfb_session.sh"
+. "$(dirname "$0")/open_dialog.sh"
 
 start_program "$program"
 window=$(wait_for_main_window) || exit 1
@@ -25,18 +26,7 @@ NOTAVISTA_HOME="$work" "$program" glyph 90 -o "$home/prod.png" >/dev/null
 check "the batch wrote the picture and its side file" "yes" \
     "$([ -s "$home/prod.png" ] && [ -s "$home/prod.sym" ] && echo yes || echo no)"
 
-dialog_title='記号ファイルのＯＰＥＮ'
-retry xdotool mousemove $((X + 87)) $((Y + 55))  # item 1, 開く
-retry xdotool click 1
-dialog=$(wait_for_title "$dialog_title" 10) || { echo "FAIL - no open dialog"; exit 1; }
-# Without a window manager nothing hands the new dialog the keyboard: give it the focus.
-wait_until 10 retry xdotool windowfocus --sync "$dialog" >/dev/null 2>&1
-retry xdotool key ctrl+a
-retry xdotool type --delay 30 prod.png
-retry xdotool key Return
-# The name completer may take the first Return for itself; a second one opens the file.
-wait_until 3 window_gone "$dialog" || retry xdotool key Return
-wait_until 10 window_gone "$dialog"
+open_through_dialog prod.png
 
 title1='Sigilcraft  メインウィンドウ  記号ウィンドウ数＝1'
 wait_for_title "$title1" 10 >/dev/null
