@@ -4,6 +4,7 @@
 #include "app/library_commands.h"
 #include "app/properties_page.h"
 #include "app/value_pages.h"
+#include "compose/rotate_symbol.h"
 #include "imageio/clipboard_copy.h"
 #include "imageio/save_commands.h"
 #include "palettes/popup_items.h"
@@ -61,6 +62,10 @@ void CorrectSizes(App& app, int symbol) { CorrectElements(app, symbol, Correctio
 void RegisterInUserLibrary(App& app, int symbol) { RegisterInLibrary(app, symbol); }
 
 void RotationPage(App& app, int symbol) { OpenValuePage(app, ValuePage::Rotation, symbol); }
+void RevertToUnturned(App& app, int symbol) {
+    RevertRotation(app.symbols, symbol);
+    ForgetValuePageSymbol(app, ValuePage::Rotation, symbol);
+}
 void LineWidthPage(App& app, int symbol) { OpenValuePage(app, ValuePage::LineWidth, symbol); }
 void PositionPage(App& app, int symbol) { OpenValuePage(app, ValuePage::Position, symbol); }
 
@@ -90,7 +95,7 @@ constexpr SymbolCommand kCommands[] = {
     {kAntialias, Antialias},
     {kWindowSizeOnly, WindowSizeOnly},
     {kRotate, RotationPage},
-    {kRevertRotation, nullptr},
+    {kRevertRotation, RevertToUnturned},
     {kThinning, nullptr},
     {kPrint, nullptr},
     {kProperties, ShowProperties},

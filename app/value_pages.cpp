@@ -118,13 +118,16 @@ void CloseValuePage(App& app) {
     DrawPageTitle(app);
 }
 
+void ForgetValuePageSymbol(App& app, ValuePage which, int symbol) {
+    int& remembered = app.valuePages.symbols[size_t(which)];
+    if (remembered != symbol) return;
+    remembered = 0;
+    if (app.page.pageKind == SpecOf(which).pageKind) CloseValuePage(app);
+}
+
 void ForgetValuePageSymbol(App& app, int symbol) {
-    for (ValuePage which : {ValuePage::Rotation, ValuePage::LineWidth, ValuePage::Position}) {
-        int& remembered = app.valuePages.symbols[size_t(which)];
-        if (remembered != symbol) continue;
-        remembered = 0;
-        if (app.page.pageKind == SpecOf(which).pageKind) CloseValuePage(app);
-    }
+    for (ValuePage which : {ValuePage::Rotation, ValuePage::LineWidth, ValuePage::Position})
+        ForgetValuePageSymbol(app, which, symbol);
 }
 
 }  // namespace nv

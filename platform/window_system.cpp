@@ -5,12 +5,14 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/display_lost_exit.h"
 #include "platform/end_signals.h"
 #include "platform/surface_widget.h"
 #include "platform/window_system_impl.h"
+#include "platform/x11_desktop.h"
 
 namespace nv {
 
@@ -62,6 +64,12 @@ WindowSystem::Impl::Impl(Mode m) : mode(m) {
     if (mode == Mode::Live) {
         live = std::make_unique<LiveInput>();
         latch = std::make_unique<PressLatch>();
+        // Capture waits for F8 and Esc while another program has the focus.
+        if (live->Connection())
+            rawKeys = std::make_unique<RawKeyWatch>([this](uint8_t code, bool down) {
+                for (int key : {vk::kF8, vk::kEscape})
+                    if (live->Produces(key, code)) latch->KeyEvent(key, down);
+            });
     }
     // Windows come and go under the program's control only.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -249,14 +257,21 @@ void WindowSystem::Minimise(WindowId window) {
     WindowEntry* entry = impl_->Find(window);
     if (!entry || !entry->widget->isWindow()) return;
     entry->minimised = true;
-    entry->widget->showMinimized();
+    if (impl_->BareX())
+        X11SetMapped(impl_->live->Connection(), uint32_t(entry->widget->winId()), false);
+    else
+        entry->widget->showMinimized();
 }
 
 void WindowSystem::Restore(WindowId window) {
     WindowEntry* entry = impl_->Find(window);
     if (!entry || !entry->widget->isWindow()) return;
+    const bool hidden = entry->minimised && impl_->BareX();
     entry->minimised = false;
-    entry->widget->showNormal();
+    if (hidden)
+        X11SetMapped(impl_->live->Connection(), uint32_t(entry->widget->winId()), true);
+    else
+        entry->widget->showNormal();
 }
 
 bool WindowSystem::IsMinimised(WindowId window) const {
@@ -302,6 +317,13 @@ void WindowSystem::SetTopmost(WindowId window, bool topmost) {
     WindowEntry* entry = impl_->Find(window);
     if (!entry || !entry->widget->isWindow() || entry->topmost == topmost) return;
     entry->topmost = topmost;
+    // A window shown already keeps its native window: changing the widget's flags would make
+    // a new one, with a new id and, without a window manager, a new place.
+    if (QWindow* native = entry->widget->windowHandle()) {
+        native->setFlag(Qt::WindowStaysOnTopHint, topmost);
+        if (topmost) entry->widget->raise();
+        return;
+    }
     bool visible = entry->widget->isVisible();
     entry->widget->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
     // Changing a window flag hides the window; put it back as it was.

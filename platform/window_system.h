@@ -152,6 +152,12 @@ struct RecordedMessage {
     MessageButtons buttons;
 };
 
+// A top-level window of the desktop: one of ours or another program's.
+struct DesktopWindow {
+    WindowId ours = kNoWindow;  // our top-level window; kNoWindow for another program's
+    Rect outer;                 // its outer rectangle on the screen, frame and border included
+};
+
 struct RecordedMenu {
     Point at;
     std::vector<MenuEntry> entries;
@@ -292,7 +298,15 @@ class WindowSystem {
     void SetFocus(WindowId window);
     Size ScreenSize() const;
     FrameMetrics Metrics() const;
+    // The pixels of a rectangle of the screen (parts off the screen black); an empty bitmap
+    // when the screen cannot be read, never a picture that only looks black. Without an X
+    // server (and offscreen) the picture is composed from our own windows' surfaces, over the
+    // foreign windows of a script.
     Bitmap GrabScreen(Rect screen) const;
+    // The top-level window at a point of the screen, ours or another program's (a window
+    // manager's frame counts as the window it frames); nullopt over the bare desktop. Without
+    // an X server only our own windows are known.
+    std::optional<DesktopWindow> TopLevelAt(Point screen) const;
 
     // ---- dialogs -----------------------------------------------------------------------------
     int MessageBox(WindowId owner, const std::string& title, const std::string& text,
@@ -337,6 +351,11 @@ class WindowSystem {
     // A queued name is answered only when that item is in the menu and it and every submenu
     // above it are enabled: the user could not have picked it otherwise.
     void QueueMenuAnswer(std::optional<std::string> name);
+    // Another program's window, below all of ours, showing `picture` in its outer rectangle:
+    // TopLevelAt finds it and GrabScreen shows it.
+    void AddForeignWindow(Rect outer, const Bitmap& picture);
+    // The next GrabScreen fails, as a screen that cannot be read does.
+    void FailNextGrab();
     // What was shown and sounded, in Scripted and Headless mode.
     const std::vector<RecordedMessage>& Messages() const;
     const std::vector<RecordedMenu>& PopupMenus() const;  // every menu popped up, in order

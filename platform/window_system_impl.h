@@ -14,6 +14,7 @@
 #include "platform/clipboard_probe.h"
 #include "platform/live_input.h"
 #include "platform/press_latch.h"
+#include "platform/raw_key_watch.h"
 #include "platform/window_entry.h"
 #include "platform/window_system.h"
 
@@ -64,6 +65,9 @@ struct WindowSystem::Impl final : public QObject, public WindowEvents {
     // No real desktop behind the windows (Headless and Scripted): the window table stands in
     // for stacking, focus and hit testing, and the clipboard is our own.
     bool Offscreen() const { return mode != Mode::Live; }
+    // Live mode on an X server without a window manager: nothing would take a minimised
+    // window off the screen (Qt leaves it there), so minimising hides it.
+    bool BareX() const;
 
     // WindowEvents
     void CloseRequested(WindowEntry& entry) override;
@@ -84,6 +88,8 @@ struct WindowSystem::Impl final : public QObject, public WindowEvents {
     QTimer wakeTimer;
     std::unique_ptr<LiveInput> live;
     std::unique_ptr<PressLatch> latch;  // Live mode: taps shorter than a pass
+    std::unique_ptr<RawKeyWatch> rawKeys;  // Live mode on X: F8 and Esc whoever has the focus
+    mutable std::optional<bool> windowManager;  // asked once, on the first minimise
     std::function<void()> displayLostCleanUp;
     bool endRequested = false;  // an EndSession step (Live mode asks the signal flag)
 
@@ -101,6 +107,13 @@ struct WindowSystem::Impl final : public QObject, public WindowEvents {
     std::deque<std::optional<Colour>> colourAnswers;
     std::deque<std::optional<FontSpec>> fontAnswers;
     std::deque<std::optional<std::string>> menuAnswers;
+    // Scripted: other programs' windows, bottom to top, all below ours; and a grab set to fail.
+    struct ForeignWindow {
+        Rect outer;
+        Bitmap picture;
+    };
+    std::vector<ForeignWindow> foreignWindows;
+    bool failNextGrab = false;
     std::vector<RecordedMessage> messages;
     std::vector<RecordedMenu> menus;
     int beeps = 0;
