@@ -56,8 +56,7 @@ std::vector<E> Line(std::string_view line, bool italic = false) {
             continue;
         }
         size_t end = at;
-        while (end < line.size() && line[end] != ' ' && line[end] != '_' && line[end] != '^')
-            ++end;
+        while (end < line.size() && line[end] != ' ' && line[end] != '_' && line[end] != '^') ++end;
         elements.push_back({.text = line.substr(at, end - at),
                             .italic = italic,
                             .dx = gap(),
@@ -73,10 +72,23 @@ std::vector<E> Line(std::string_view line, bool italic = false) {
 std::vector<E> Fraction(std::string_view numerator, std::string_view denominator, bool italic) {
     return {
         {.text = numerator, .italic = italic},
-        {.text = denominator, .italic = italic, .xRef = 0, .x = AlongX::Centre, .dx = 0,
-         .yRef = 0, .y = AlongY::Below, .dy = 7},
-        {.text = {}, .glyph = kFractionBar, .lineWidth = -1, .xRef = 0, .x = AlongX::Centre, .dx = 0,
-         .yRef = 0, .y = AlongY::Below, .dy = 3},
+        {.text = denominator,
+         .italic = italic,
+         .xRef = 0,
+         .x = AlongX::Centre,
+         .dx = 0,
+         .yRef = 0,
+         .y = AlongY::Below,
+         .dy = 7},
+        {.text = {},
+         .glyph = kFractionBar,
+         .lineWidth = -1,
+         .xRef = 0,
+         .x = AlongX::Centre,
+         .dx = 0,
+         .yRef = 0,
+         .y = AlongY::Below,
+         .dy = 3},
     };
 }
 
@@ -86,20 +98,46 @@ std::vector<E> Operator(std::string_view sign, int size, std::string_view upper,
                         std::string_view lower, std::string_view operand, bool limitsAtRight) {
     std::vector<E> elements = {{.text = sign, .size = size}};
     if (limitsAtRight) {
-        elements.push_back({.text = upper, .size = 14, .italic = true, .xRef = 0, .dx = -2,
-                            .yRef = 0, .y = AlongY::Top});
-        elements.push_back({.text = lower, .size = 14, .italic = true, .xRef = 0, .dx = -8,
-                            .yRef = 0, .y = AlongY::Bottom});
+        elements.push_back({.text = upper,
+                            .size = 14,
+                            .italic = true,
+                            .xRef = 0,
+                            .dx = -2,
+                            .yRef = 0,
+                            .y = AlongY::Top});
+        elements.push_back({.text = lower,
+                            .size = 14,
+                            .italic = true,
+                            .xRef = 0,
+                            .dx = -8,
+                            .yRef = 0,
+                            .y = AlongY::Bottom});
     } else {
-        elements.push_back({.text = upper, .size = 14, .italic = true, .xRef = 0,
-                            .x = AlongX::Centre, .dx = 0, .yRef = 0, .y = AlongY::Above,
+        elements.push_back({.text = upper,
+                            .size = 14,
+                            .italic = true,
+                            .xRef = 0,
+                            .x = AlongX::Centre,
+                            .dx = 0,
+                            .yRef = 0,
+                            .y = AlongY::Above,
                             .dy = 2});
-        elements.push_back({.text = lower, .size = 14, .italic = true, .xRef = 0,
-                            .x = AlongX::Centre, .dx = 0, .yRef = 0, .y = AlongY::Below,
+        elements.push_back({.text = lower,
+                            .size = 14,
+                            .italic = true,
+                            .xRef = 0,
+                            .x = AlongX::Centre,
+                            .dx = 0,
+                            .yRef = 0,
+                            .y = AlongY::Below,
                             .dy = 2});
     }
     const int widerLimit = limitsAtRight ? 1 : 0;
-    elements.push_back({.text = operand, .italic = true, .xRef = widerLimit, .dx = 4, .yRef = 0,
+    elements.push_back({.text = operand,
+                        .italic = true,
+                        .xRef = widerLimit,
+                        .dx = 4,
+                        .yRef = 0,
                         .y = AlongY::Middle});
     return elements;
 }
@@ -108,8 +146,15 @@ std::vector<E> Operator(std::string_view sign, int size, std::string_view upper,
 std::vector<E> Limit(std::string_view approach, std::vector<E> expression) {
     std::vector<E> elements = {
         {.text = "lim"},
-        {.text = approach, .size = 12, .italic = true, .xRef = 0, .x = AlongX::Centre,
-         .dx = 0, .yRef = 0, .y = AlongY::Below, .dy = 2},
+        {.text = approach,
+         .size = 12,
+         .italic = true,
+         .xRef = 0,
+         .x = AlongX::Centre,
+         .dx = 0,
+         .yRef = 0,
+         .y = AlongY::Below,
+         .dy = 2},
     };
     for (E e : expression) {
         // The expression's own references count from its first element.
@@ -126,8 +171,14 @@ std::vector<E> Limit(std::string_view approach, std::vector<E> expression) {
 // A letter with an arrow over it.
 std::vector<E> Vector(std::string_view letters) {
     return {{.text = letters, .italic = true},
-            {.text = "→", .size = letters.size() > 1 ? 22 : 14, .xRef = 0, .x = AlongX::Centre,
-             .dx = 0, .yRef = 0, .y = AlongY::Above, .dy = 1}};
+            {.text = "→",
+             .size = letters.size() > 1 ? 22 : 14,
+             .xRef = 0,
+             .x = AlongX::Centre,
+             .dx = 0,
+             .yRef = 0,
+             .y = AlongY::Above,
+             .dy = 1}};
 }
 
 // A 2 × 2 matrix between the brackets given.
@@ -137,17 +188,21 @@ std::vector<E> Matrix(std::string_view open, std::string_view close, std::string
         {.text = open, .size = 56},
         {.text = a, .italic = true, .xRef = 0, .dx = 5, .yRef = 0, .y = AlongY::Top, .dy = 8},
         {.text = b, .italic = true, .xRef = 1, .dx = 14, .yRef = 1},
-        {.text = c, .italic = true, .xRef = 1, .x = AlongX::Left, .dx = 0, .yRef = 0,
-         .y = AlongY::Bottom, .dy = -8},
+        {.text = c,
+         .italic = true,
+         .xRef = 1,
+         .x = AlongX::Left,
+         .dx = 0,
+         .yRef = 0,
+         .y = AlongY::Bottom,
+         .dy = -8},
         {.text = d, .italic = true, .xRef = 2, .x = AlongX::Left, .dx = 0, .yRef = 3},
         {.text = close, .size = 56, .xRef = 2, .dx = 5, .yRef = 0, .y = AlongY::Top},
     };
 }
 
 // A dot; three of them make the vertical and the diagonal ellipsis.
-E Dot(AlongX x, int dx) {
-    return {.text = ".", .x = x, .dx = dx, .y = AlongY::Below, .dy = 3};
-}
+E Dot(AlongX x, int dx) { return {.text = ".", .x = x, .dx = dx, .y = AlongY::Below, .dy = 3}; }
 
 }  // namespace
 
@@ -158,8 +213,15 @@ std::span<const ShippedSymbol> ProgramLibrarySymbols() {
         {"°K", {{.text = "°"}, {.text = "K", .dx = 1, .y = AlongY::Top}}},
         {"エイチバー",
          {{.text = "h", .italic = true},
-          {.text = {}, .glyph = kShortBar, .lineWidth = 8, .xRef = 0, .x = AlongX::Left, .dx = 2, .yRef = 0,
-           .y = AlongY::Top, .dy = 5}}},
+          {.text = {},
+           .glyph = kShortBar,
+           .lineWidth = 8,
+           .xRef = 0,
+           .x = AlongX::Left,
+           .dx = 2,
+           .yRef = 0,
+           .y = AlongY::Top,
+           .dy = 5}}},
         {"cm2", Line("cm^2")},
         {"cm3", Line("cm^3")},
         {"m3", Line("m^3")},
@@ -175,7 +237,12 @@ std::span<const ShippedSymbol> ExtendedLibrarySymbols() {
         {"無限区間の積分", Operator("∫", 44, "∞", "-∞", "f(x)dx", true)},
         {"重積分",
          {{.text = "∬", .size = 44},
-          {.text = "D", .size = 14, .italic = true, .xRef = 0, .dx = -4, .yRef = 0,
+          {.text = "D",
+           .size = 14,
+           .italic = true,
+           .xRef = 0,
+           .dx = -4,
+           .yRef = 0,
            .y = AlongY::Bottom},
           {.text = "f(x,y)dxdy", .italic = true, .dx = 4, .yRef = 0, .y = AlongY::Middle}}},
         {"総和", Operator("Σ", 36, "n", "k=1", "a", false)},
@@ -203,8 +270,14 @@ std::span<const ShippedSymbol> ExtendedLibrarySymbols() {
         {"平方根",
          {{.text = "√", .size = 28},
           {.text = "x", .italic = true, .dx = 1, .yRef = 0, .y = AlongY::Bottom, .dy = -1},
-          {.text = {}, .glyph = kFractionBar, .lineWidth = 0, .xRef = 1, .x = AlongX::Left, .dx = -3,
-           .yRef = 0, .y = AlongY::Top}}},
+          {.text = {},
+           .glyph = kFractionBar,
+           .lineWidth = 0,
+           .xRef = 1,
+           .x = AlongX::Left,
+           .dx = -3,
+           .yRef = 0,
+           .y = AlongY::Top}}},
         {"二乗", Line("x^2", true)},
         {"三乗", Line("x^3", true)},
         {"指数関数", Line("e^x", true)},

@@ -31,8 +31,8 @@ struct ShippedElement {
     std::string_view text;  // a text element's characters; empty for a drawn line
     int size = 22;          // the font's cell height in pixels
     bool italic = false;
-    int glyph = 0;          // a drawn line: the stroke glyph it is drawn from
-    int lineWidth = 0;      // and the width its lines span; 0: the x reference's width + 6
+    int glyph = 0;      // a drawn line: the stroke glyph it is drawn from
+    int lineWidth = 0;  // and the width its lines span; 0: the x reference's width + 6
     int lineHeight = 1;
     // Placement; the first element stands at the origin and ignores these.
     int xRef = -1;

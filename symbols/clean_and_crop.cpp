@@ -70,8 +70,8 @@ class PageBlock {
   public:
     PageBlock() = default;
     explicit PageBlock(size_t size) : size_(size) {
-        void* pages = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
-                             -1, 0);
+        void* pages =
+            ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (pages == MAP_FAILED) throw std::bad_alloc();
         data_ = static_cast<uint8_t*>(pages);
     }
@@ -107,7 +107,8 @@ struct Survey {
 
 Survey SurveyPicture(const Bitmap& source, bool keepBrightness) {
     Survey found;
-    if (keepBrightness) found.brightness = PageBlock(size_t(source.Width()) * size_t(source.Height()));
+    if (keepBrightness)
+        found.brightness = PageBlock(size_t(source.Width()) * size_t(source.Height()));
     int least = kNoPixel, most = -1;
     Brightness lum(size_t(source.Width()));
     const size_t width = lum.size();
@@ -170,8 +171,12 @@ class ForegroundFinder {
     // `kept`: the survey's brightness of every pixel, or empty to work it out again.
     ForegroundFinder(const Bitmap& source, bool fromMainWindow, BackgroundBand band,
                      const PageBlock& kept)
-        : source_(source), kept_(kept), lum_(size_t(source.Width())), isFore_(lum_.size()),
-          fromMainWindow_(fromMainWindow), band_(band) {}
+        : source_(source),
+          kept_(kept),
+          lum_(size_t(source.Width())),
+          isFore_(lum_.size()),
+          fromMainWindow_(fromMainWindow),
+          band_(band) {}
 
     // The stretch of `count` pixels from `from` in row `y`.
     std::optional<std::pair<int, int>> Find(int y, size_t from, size_t count) {
@@ -215,8 +220,7 @@ Box ForegroundBox(const Bitmap& source, bool fromMainWindow, BackgroundBand band
     };
     int top = 0;
     for (; top < source.Height() && !box.found; ++top)
-        if (const auto found = finder.Find(top, 0, width))
-            take(top, found->first, found->second);
+        if (const auto found = finder.Find(top, 0, width)) take(top, found->first, found->second);
     if (!box.found) return box;
     int bottom = source.Height() - 1;
     for (; bottom >= top && box.maxY < top; --bottom)
@@ -250,8 +254,8 @@ Bitmap CleanBox(const Bitmap& source, const Box& box, Colour back, bool fromMain
 }
 
 template <typename IsForeground>
-std::optional<Bitmap> CleanAndCropBy(const Bitmap& source, Survey& survey,
-                                     bool fromMainWindow, IsForeground isFore) {
+std::optional<Bitmap> CleanAndCropBy(const Bitmap& source, Survey& survey, bool fromMainWindow,
+                                     IsForeground isFore) {
     BackgroundBand band;
     for (int16_t lum = 0; lum < kNoPixel; ++lum) {
         if (isFore(lum)) continue;

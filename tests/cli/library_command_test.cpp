@@ -108,8 +108,8 @@ TEST_F(LibraryCommand, TheShippedExtendedLibraryBesideTheProgramIsReadAndChecked
 // A user's own addition goes onto a copy of the shipped library in the work folder.
 TEST_F(LibraryCommand, AddingToTheExtendedLibraryKeepsTheShippedEntries) {
     const size_t shipped = Lines(Run({"list", "--extended"}).out).size();
-    const CliRun add = Run(
-        {"add", std::string(NV_TEST_INPUTS) + "/stored_symbol/text_italic.sym", "--extended"});
+    const CliRun add =
+        Run({"add", std::string(NV_TEST_INPUTS) + "/stored_symbol/text_italic.sym", "--extended"});
     ASSERT_EQ(add.exitCode, 0) << add.err;
     EXPECT_EQ(Lines(Run({"list", "--extended"}).out).size(), shipped + 1);
     const CliRun check = Run({"check", "--extended"});

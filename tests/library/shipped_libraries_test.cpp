@@ -15,7 +15,9 @@ namespace nv::test {
 namespace {
 
 // The copies the build put beside the program.
-LibraryFiles Built(int library) { return LibraryFilesIn(std::string(NV_BINARY_DIR) + "/", library); }
+LibraryFiles Built(int library) {
+    return LibraryFilesIn(std::string(NV_BINARY_DIR) + "/", library);
+}
 
 struct ShippedCase {
     const char* name;

@@ -47,9 +47,8 @@ std::optional<MadeElement> MakeText(SymbolRegistry& registry, const ShippedEleme
     const std::optional<int> index = NewTextSymbol(registry, inputs);
     if (!index) return std::nullopt;
     const Bitmap& bitmap = registry.Slot(*index).bitmap;
-    return MadeElement{*index,
-                       {0, 0, bitmap.Width(), bitmap.Height()},
-                       CanvasBaseline(inputs) - drawn.ink.y};
+    return MadeElement{
+        *index, {0, 0, bitmap.Width(), bitmap.Height()}, CanvasBaseline(inputs) - drawn.ink.y};
 }
 
 std::optional<MadeElement> MakeLine(SymbolRegistry& registry, const ShippedElement& element,
@@ -78,9 +77,12 @@ int LineWidth(const ShippedElement& element, const std::vector<MadeElement>& mad
 
 int PlaceAcross(AlongX x, int dx, const Rect& ref, int width) {
     switch (x) {
-        case AlongX::After: return ref.x + ref.width + dx;
-        case AlongX::Left: return ref.x + dx;
-        case AlongX::Centre: return ref.x + (ref.width - width) / 2 + dx;
+        case AlongX::After:
+            return ref.x + ref.width + dx;
+        case AlongX::Left:
+            return ref.x + dx;
+        case AlongX::Centre:
+            return ref.x + (ref.width - width) / 2 + dx;
     }
     return ref.x;
 }
@@ -89,12 +91,18 @@ int PlaceUpDown(AlongY y, int dy, const MadeElement& ref, const MadeElement& sel
     const Rect& r = ref.box;
     const int height = self.box.height;
     switch (y) {
-        case AlongY::Baseline: return r.y + ref.baseline - self.baseline + dy;
-        case AlongY::Top: return r.y + dy;
-        case AlongY::Middle: return r.y + (r.height - height) / 2 + dy;
-        case AlongY::Bottom: return r.y + r.height - height + dy;
-        case AlongY::Above: return r.y - height - dy;
-        case AlongY::Below: return r.y + r.height + dy;
+        case AlongY::Baseline:
+            return r.y + ref.baseline - self.baseline + dy;
+        case AlongY::Top:
+            return r.y + dy;
+        case AlongY::Middle:
+            return r.y + (r.height - height) / 2 + dy;
+        case AlongY::Bottom:
+            return r.y + r.height - height + dy;
+        case AlongY::Above:
+            return r.y - height - dy;
+        case AlongY::Below:
+            return r.y + r.height + dy;
     }
     return r.y;
 }
@@ -130,8 +138,8 @@ std::optional<std::vector<MadeElement>> LayOut(SymbolRegistry& registry,
             return std::nullopt;
         }
         if (!made.empty()) {
-            m->box.x = PlaceAcross(element.x, element.dx, Reference(made, element.xRef).box,
-                                   m->box.width);
+            m->box.x =
+                PlaceAcross(element.x, element.dx, Reference(made, element.xRef).box, m->box.width);
             m->box.y = PlaceUpDown(element.y, element.dy, Reference(made, element.yRef), *m);
         }
         PlaceWindow(registry, m->index, {m->box.x, m->box.y});
