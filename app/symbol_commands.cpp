@@ -3,9 +3,12 @@
 #include "app/correct_elements.h"
 #include "app/library_commands.h"
 #include "app/properties_page.h"
+#include "app/revert_state.h"
 #include "app/value_pages.h"
 #include "imageio/clipboard_copy.h"
+#include "imageio/open_image.h"
 #include "imageio/save_commands.h"
+#include "palettes/colour_commands.h"
 #include "palettes/popup_items.h"
 #include "palettes/symbol_flag_commands.h"
 
@@ -14,6 +17,9 @@ namespace nv {
 namespace {
 
 using namespace popup_item;
+
+// A line ends at a carriage return or a line feed, whichever the program that copied it used.
+std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find_first_of("\r\n")); }
 
 void ToggleCopyFileNameOnly(App& app, int) {
     app.popup.copyFileNameOnly = !app.popup.copyFileNameOnly;
@@ -40,13 +46,20 @@ void Copy(App& app, int symbol) {
     CopySymbolToClipboard(*app.ws, app.symbols.Record(symbol), app.popup.commandPicture);
 }
 
-// Clipboard text becomes a new text symbol as if typed into the input box; a picture is
-// pasted by the commands that bring pictures in.
+// Clipboard text becomes a new text symbol of its first line, as if typed into the input box; a
+// picture becomes a new image symbol. The symbol under the pointer stays as it was.
 void Paste(App& app, int) {
-    if (app.popup.pasteKind != ClipboardKind::Text) return;
-    if (const std::optional<std::string> text = app.ws->ClipboardText())
-        NewTextSymbol(app.symbols, *text);
+    if (app.popup.pasteKind == ClipboardKind::Text) {
+        if (const std::optional<std::string> text = app.ws->ClipboardText())
+            NewTextSymbol(app.symbols, FirstLine(*text));
+    } else if (app.popup.pasteKind == ClipboardKind::Image) {
+        if (const std::optional<Bitmap> picture = app.ws->ClipboardImage())
+            BuildSymbolFromPicture(app.symbols, *picture, kSourceCapture);
+    }
 }
+
+void TextColour(App& app, int symbol) { ChooseTextColour(app.symbols, symbol); }
+void BackColour(App& app, int symbol) { ChooseBackColour(app.symbols, symbol); }
 
 void Delete(App& app, int symbol) { DeleteSymbolWindow(app.symbols, symbol); }
 
@@ -68,14 +81,14 @@ constexpr SymbolCommand kCommands[] = {
     {kSaveOverwrite, SaveOverwrite},
     {kSaveAs, SaveAs},
     {kCopyFileNameOnly, ToggleCopyFileNameOnly},
-    {kRevertToFirst, nullptr},
+    {kRevertToFirst, RevertToFirstState},
     {kCopy, Copy},
     {kPaste, Paste},
     {kDeleteWindow, Delete},
     {kBold, Bold},
     {kEditExternally, nullptr},
-    {kTextColour, nullptr},
-    {kBackColour, nullptr},
+    {kTextColour, TextColour},
+    {kBackColour, BackColour},
     {kFont, nullptr},
     {kCorrectionHeading, nullptr},
     {kCorrectPositions, CorrectPositions},
