@@ -9,6 +9,7 @@
 #include "imageio/open_image.h"
 #include "imageio/save_commands.h"
 #include "palettes/colour_commands.h"
+#include "palettes/font_command.h"
 #include "palettes/popup_items.h"
 #include "palettes/symbol_flag_commands.h"
 
@@ -61,6 +62,8 @@ void Paste(App& app, int) {
 void TextColour(App& app, int symbol) { ChooseTextColour(app.symbols, symbol); }
 void BackColour(App& app, int symbol) { ChooseBackColour(app.symbols, symbol); }
 
+void Font(App& app, int symbol) { ChooseSymbolFont(app.symbols, symbol); }
+
 void Delete(App& app, int symbol) { DeleteSymbolWindow(app.symbols, symbol); }
 
 void OpenGraphWindow(App& app, int symbol) {
@@ -89,7 +92,7 @@ constexpr SymbolCommand kCommands[] = {
     {kEditExternally, nullptr},
     {kTextColour, TextColour},
     {kBackColour, BackColour},
-    {kFont, nullptr},
+    {kFont, Font},
     {kCorrectionHeading, nullptr},
     {kCorrectPositions, CorrectPositions},
     {kCorrectSizes, CorrectSizes},

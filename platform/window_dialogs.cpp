@@ -143,9 +143,11 @@ std::optional<FontSpec> WindowSystem::ChooseFont(const FontSpec& initial) {
                                         QFontDialog::DontUseNativeDialog);
     if (!ok) return std::nullopt;
     FontSpec spec = initial;
-    // Keep the program's own face name when the user stayed with the face it maps to.
+    // Keep the program's own face name when the user stayed with the face it maps to, and
+    // name another installed stand-in by the face it stands for, so the records stay readable
+    // where the program's faces are installed.
     QString family = QFontInfo(chosen).family();
-    if (family != installed) spec.face = family.toStdString();
+    if (family != installed) spec.face = ProgramFaceFor(family.toStdString());
     QFontMetrics metrics(chosen);
     spec.cellHeight = metrics.ascent() + metrics.descent();
     spec.weight = int(chosen.weight());  // Qt 6 weights are the same 100..900 scale

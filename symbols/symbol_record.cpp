@@ -73,7 +73,7 @@ constexpr auto TextSpecFields = [](auto& io, auto& s) {
     io.Text(s.fontName, kFontNameField);
     io.U8(s.pointSize);
     io.U8(s.charSet);
-    io.U8(s.reserved);
+    io.U8(s.fontIndex);
 };
 
 constexpr auto SymbolStateFields = [](auto& io, auto& s) {

@@ -72,7 +72,7 @@ struct TextSpec {
     std::string fontName = "Times New Roman";
     uint8_t pointSize = 0;
     uint8_t charSet = kShiftJisCharSet;
-    uint8_t reserved = 0;
+    uint8_t fontIndex = 0;  // which of the program's faces (see the font command); 0 any other
     friend bool operator==(const TextSpec&, const TextSpec&) = default;
 };
 
