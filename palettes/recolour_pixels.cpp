@@ -1,5 +1,7 @@
 #include "palettes/recolour_pixels.h"
 
+#include <bit>
+#include <cstring>
 #include <span>
 
 #include "symbols/element_walk.h"
@@ -14,16 +16,9 @@ Colour Recoloured(Colour pixel, const Recolouring& how) {
     return how.mode == RecolourMode::Back ? pixel : how.ink;
 }
 
-uint32_t ReadPixel(const uint8_t* at) {
-    return uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24;
-}
-
-void WritePixel(uint8_t* at, Colour colour) {
-    at[0] = uint8_t(colour);
-    at[1] = uint8_t(colour >> 8);
-    at[2] = uint8_t(colour >> 16);
-    at[3] = 0;
-}
+// Stored pixels are red, green, blue, 0: on a little-endian machine one 32-bit load reads them
+// as the colour value itself.
+static_assert(std::endian::native == std::endian::little);
 
 }  // namespace
 
@@ -46,8 +41,12 @@ void RecolourImageElements(StateData& data, int32_t dataSize, int count, const R
         const size_t total = size_t(width) * size_t(height);
         if (total * 4 > size - kElementHeaderSize - kImagePayloadHeader) continue;
         uint8_t* at = payload + kImagePayloadHeader;
-        for (size_t i = 0; i < total; ++i, at += 4)
-            WritePixel(at, Recoloured(ReadPixel(at) & 0x00FFFFFF, how));
+        for (size_t i = 0; i < total; ++i, at += 4) {
+            Colour pixel;
+            std::memcpy(&pixel, at, 4);
+            pixel = Recoloured(pixel & 0x00FFFFFF, how);
+            std::memcpy(at, &pixel, 4);
+        }
     }
 }
 
