@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -136,6 +137,14 @@ std::optional<FontSpec> WindowSystem::ChooseFont(const FontSpec& initial) {
     }
     start.setWeight(QFont::Weight(initial.weight));
     start.setItalic(initial.italic);
+    // Without a style name the dialog picks a style of its own for the family (Italic for
+    // Liberation Serif), and OK on an unchanged dialog would slant the text.
+    for (const QString& style : QFontDatabase::styles(installed))
+        if (QFontDatabase::italic(installed, style) == initial.italic &&
+            QFontDatabase::weight(installed, style) == initial.weight) {
+            start.setStyleName(style);
+            break;
+        }
     start.setUnderline(initial.underline);
     start.setStrikeOut(initial.strikeOut);
     bool ok = false;

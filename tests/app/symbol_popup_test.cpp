@@ -94,10 +94,11 @@ TEST_F(PopupScenario, PasteMakesATextSymbolOfClipboardTextCutToTheStoredLength) 
     Ws().SetClipboardText("   ");
     Choose(x, "sel0600");
     EXPECT_EQ(Count(), 2);
-    // A picture comes in with the picture commands; text in the meantime is not taken for it.
+    // A picture on the clipboard is pasted as a picture, not read as text.
     Ws().SetClipboardImage(Bitmap(4, 4, 0));
     Choose(x, "sel0600");
-    EXPECT_EQ(Count(), 2);
+    EXPECT_EQ(Count(), 3);
+    EXPECT_EQ(RecordOf(app->symbols.nextSymbolIndex - 1).kind, kKindImage);
 }
 
 TEST_F(PopupScenario, BoldTwiceGivesTheFirstPixelsBackAndABoldCompositeKeepsItsElements) {
