@@ -64,6 +64,11 @@ void BackColour(App& app, int symbol) { ChooseBackColour(app.symbols, symbol); }
 
 void Font(App& app, int symbol) { ChooseSymbolFont(app.symbols, symbol); }
 
+// The picture the command prepared, as it shows in the window.
+void Print(App& app, int symbol) {
+    app.ws->PrintPicture(app.popup.commandPicture, app.symbols.Record(symbol).symbolName + " の印刷");
+}
+
 void Delete(App& app, int symbol) { DeleteSymbolWindow(app.symbols, symbol); }
 
 void OpenGraphWindow(App& app, int symbol) {
@@ -108,7 +113,7 @@ constexpr SymbolCommand kCommands[] = {
     {kRotate, RotationPage},
     {kRevertRotation, nullptr},
     {kThinning, nullptr},
-    {kPrint, nullptr},
+    {kPrint, Print},
     {kProperties, ShowProperties},
 };
 

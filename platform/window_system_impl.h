@@ -101,6 +101,7 @@ struct WindowSystem::Impl final : public QObject, public WindowEvents {
     std::deque<std::optional<std::string>> menuAnswers;
     std::vector<RecordedMessage> messages;
     std::vector<RecordedMenu> menus;
+    std::vector<PrintJob> printJobs;
     int beeps = 0;
     std::optional<std::string> clipboardText;
     std::optional<Bitmap> clipboardImage;

@@ -126,5 +126,13 @@ TEST_F(RevertScenario, APastedPictureBecomesOneNewCroppedSymbolAndAWhiteOneNone)
     EXPECT_EQ(Ws().Messages().back().text, "データの読み取りに失敗しました。");
 }
 
+TEST_F(RevertScenario, PrintSendsTheWindowsPictureUnderTheSymbolsName) {
+    const int x = MakeText("x", {300, 200});
+    Choose(x, std::string(popup_item::kPrint));
+    ASSERT_EQ(Ws().PrintJobs().size(), 1u);
+    EXPECT_EQ(Ws().PrintJobs()[0].documentName, RecordOf(x).symbolName + " の印刷");
+    EXPECT_EQ(Ws().PrintJobs()[0].picture, Shown(x));
+}
+
 }  // namespace
 }  // namespace nv::testing_app
