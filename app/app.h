@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/library_window_state.h"
 #include "compose/compose_host.h"
 #include "graph/graph_window.h"
 #include "imageio/open_image.h"
@@ -23,6 +24,10 @@ inline constexpr int kResize = 1;
 inline constexpr int kDropFiles = 2;
 inline constexpr int kPanelOk = 30;
 inline constexpr int kPanelQuit = 31;
+inline constexpr int kUserLibraryMinimise = 32;      // USEWND 最小化
+inline constexpr int kUserLibraryClose = 33;         // USEWND 閉じる, and its close box
+inline constexpr int kExtendedLibraryMinimise = 34;  // SYMWND 最小化
+inline constexpr int kExtendedLibraryClose = 35;     // SYMWND 閉じる, and its close box
 inline constexpr int kMainClose = 90;
 inline constexpr int kSymbolTableClose = 95;
 inline constexpr int kPropertiesClose = 96;
@@ -124,7 +129,7 @@ struct WorkFiles {
 
 // The symbol window's popup menu and the commands it runs.
 struct PopupState {
-    bool copyFileNameOnly = false;                  // the mark of ファイル名だけをコピー
+    bool copyFileNameOnly = false;   // the mark of ファイル名だけをコピー
     std::string savePath = "*.bmp";  // where the save dialog starts: its last answer after one
     ClipboardKind pasteKind = ClipboardKind::None;  // what the last probe found, for 貼り付け
     // What the symbol's window showed when the command was chosen; the command works on it.
@@ -140,10 +145,10 @@ struct ValuePageState {
 
 // The properties page and the element details window (tool window slot 3).
 struct PropertiesState {
-    int symbol = 0;           // whose page the panel shows or showed last; 0: none
-    PropertiesValues shown;   // what the page shows of it, so that a change is noticed
-    Rect link;                // the details link in page coordinates; empty when none
-    Bitmap table;             // the details table while its window is open
+    int symbol = 0;                  // whose page the panel shows or showed last; 0: none
+    PropertiesValues shown;          // what the page shows of it, so that a change is noticed
+    Rect link;                       // the details link in page coordinates; empty when none
+    Bitmap table;                    // the details table while its window is open
     WindowId tableView = kNoWindow;  // the part of the details window the table scrolls in
     int tableScroll = 0;
 };
@@ -174,6 +179,7 @@ struct App {
     ValuePageState valuePages;
     PropertiesState properties;
     ImageOpenState imageOpen;  // 開く and dropped files
+    LibraryWindows libraries;  // the library windows' sheets; toolWindows 0 and 1 hold the windows
     int userLibraryCount = 0;
     std::string startDateYYMMDD;
 };

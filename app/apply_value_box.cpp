@@ -1,9 +1,10 @@
 #include "app/apply_value_box.h"
 
-#include "platform/leading_number.h"
 #include "app/status_bar.h"
 #include "compose/move_symbol.h"
+#include "compose/rotate_symbol.h"
 #include "palettes/symbol_flag_commands.h"
+#include "platform/leading_number.h"
 
 namespace nv {
 
@@ -22,6 +23,12 @@ std::string_view HintOf(ValuePage which) {
             return kPositionHint;
     }
     return {};
+}
+
+// An empty box, a text that is no number and 0 turn nothing and say nothing.
+void ApplyRotation(App& app, int symbol, std::string_view typed) {
+    if (const std::optional<double> degrees = ReadLeadingNumber(typed))
+        RotateSymbol(app.symbols, symbol, *degrees);
 }
 
 void ApplyLineWidth(App& app, int symbol, std::string_view typed) {
@@ -93,7 +100,8 @@ void ApplyValueBox(App& app) {
     const std::string typed = app.ws->Text(app.windows.edit2);
     switch (*which) {
         case ValuePage::Rotation:
-            break;  // the rotation applies its own angle
+            ApplyRotation(app, symbol, typed);
+            break;
         case ValuePage::LineWidth:
             ApplyLineWidth(app, symbol, typed);
             break;

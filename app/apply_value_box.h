@@ -14,7 +14,8 @@ inline constexpr std::string_view kLineWidthHint =
     "「線の太さ」を指定するウィンドウにポイントし右クリックメニューより「線種→線の太さ→値を指定」"
     "を選択して下さい。";
 inline constexpr std::string_view kPositionHint =
-    "「位置」を指定するウィンドウにポイントし右クリックメニューより「位置の指定」を選択して下さい。";
+    "「位置」を指定するウィンドウにポイントし右クリックメニューより「位置の指定」を選択して下さい"
+    "。";
 
 inline constexpr int kSmallestLineWidth = 1;
 inline constexpr int kLargestLineWidth = 5;

@@ -23,8 +23,12 @@ enum class Ending { None, Ok, Quit };
 class Correction {
   public:
     Correction(App& app, int symbol, CorrectionKind kind)
-        : app_(app), ws_(*app.ws), symbol_(symbol), kind_(kind),
-          saved_(app.symbols.Slot(symbol)), savedFrame_(ws_.FrameRect(Window())) {}
+        : app_(app),
+          ws_(*app.ws),
+          symbol_(symbol),
+          kind_(kind),
+          saved_(app.symbols.Slot(symbol)),
+          savedFrame_(ws_.FrameRect(Window())) {}
 
     void Run() {
         ShowCorrectionPage(app_, symbol_, kind_ == CorrectionKind::Sizes);
@@ -119,8 +123,8 @@ class Correction {
     void ShowElementStatus(const ElementHeader& h, Point at) {
         std::array<std::string, 5> texts;
         texts[0] = Record().symbolName;
-        texts[1] = std::to_string(h.elementWidth) + " x" + std::to_string(h.elementHeight) +
-                   " ﾋﾟｸｾﾙ";
+        texts[1] =
+            std::to_string(h.elementWidth) + " x" + std::to_string(h.elementHeight) + " ﾋﾟｸｾﾙ";
         texts[2] = "相対位置＝" + std::to_string(at.x) + " , " + std::to_string(at.y);
         texts[3] = std::string(KindName(h.elementKind));
         if (const std::optional<TextSpec> spec = ElementTextOf(Record(), *selected_))
@@ -162,8 +166,8 @@ class Correction {
             const std::optional<int> size =
                 ReadLeadingInt(typed, kSmallestCorrectedFontSize, kLargestCorrectedFontSize);
             if (!size) return Refuse(std::string(kFontSizeRefusal));
-            boxMoved = ResizeTextElement(Record(), *selected_, *size,
-                                         app_.symbols.host.dotsPerInch);
+            boxMoved =
+                ResizeTextElement(Record(), *selected_, *size, app_.symbols.host.dotsPerInch);
         } else {
             const Rect client = ws_.ClientRect(app_.windows.main);
             const TypedSize read = ReadTypedSize(typed, {client.width, client.height});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/element_details_window.h"
+#include "app/library_pointer.h"
 #include "app/menu_bar.h"
 #include "app/properties_page.h"
 #include "app/status_bar.h"
@@ -75,6 +76,8 @@ void HoverDispatch(App& app) {
         }
     } else if (window == fixed.panel) {
         OverPanel(app);
+    } else if (LibraryWindowPointer(app, window)) {
+        // a library window's sheet, or the window moved by its band
     } else if (ElementDetailsPointer(app, window)) {
         // the element details window: its table scrolls by dragging
     } else if (graph::GraphPicturePointer(app.graph, ws, window)) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/library_window.h"
 #include "app/menu_bar.h"
 #include "library/library_changes.h"
 #include "library/library_files.h"
@@ -39,7 +40,7 @@ void RegisterInLibrary(App& app, int symbol, int library) {
         result = RegisterSymbol(LibraryFilesIn(app.files.workFolder, library),
                                 app.symbols.Record(symbol), app.symbols.Slot(symbol).bitmap);
     }
-    Report(app, library, result);
+    if (Report(app, library, result)) LibraryChanged(app, library);
 }
 
 bool DeleteFromLibrary(App& app, int library, int entry) {

@@ -4,11 +4,13 @@
 #include <new>
 
 #include "app/apply_value_box.h"
+#include "app/capture_screen_region.h"
 #include "app/data_folder_claim.h"
 #include "app/element_details_window.h"
 #include "app/exit_program.h"
 #include "app/hover_dispatch.h"
 #include "app/layout.h"
+#include "app/library_window.h"
 #include "app/menu_actions.h"
 #include "app/polling.h"
 #include "app/properties_page.h"
@@ -55,8 +57,8 @@ void RunLoopAction(App& app, int code) {
             ApplyValueBox(app);
             break;
         default:
-            // The graph information window's codes 50..65. The library
-            // windows' codes belong to windows not part of this build yet.
+            // The library windows' codes 32..35, the graph information window's 50..65.
+            if (RunLibraryWindowEvent(app, code)) break;
             graph::RunGraphEvent(app.graph, app.symbols, code);
             break;
     }
@@ -115,10 +117,15 @@ void Pass(App& app) {
         // A close request is answered at the top of the next pass, before any pointer work.
         if (loop.eventCode == event::kMainClose) return;
     }
-    // F8 (screen capture) and the watch on external editing join the pass here.
+    // The watch on external editing joins the pass here.
     HoverDispatch(app);
     if (!loop.running) return;
     FollowPropertiesSymbol(app);
+    // After the pointer's work: tracking over a symbol window hands F8 back to this test.
+    if (app.ws->KeyDown(vk::kF8)) {
+        CaptureScreenRegion(app);
+        return;
+    }
     if (app.ws->KeyDown(vk::kReturn) && app.ws->FocusWindow() == app.windows.edit1) {
         InputBoxEnter(app);
     } else if (app.ws->KeyDown(vk::kReturn) && app.ws->FocusWindow() == app.windows.edit2 &&

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/library_window.h"
 #include "app/text_page.h"
 #include "platform/files.h"
 
@@ -68,6 +69,12 @@ void RunMenuItem(App& app, int item) {
             break;
         case 6:
             StartCharacterEditor(app);
+            break;
+        case 7:
+            OpenLibraryWindow(app, kUserLibrary);
+            break;
+        case 8:
+            OpenLibraryWindow(app, kExtendedLibrary);
             break;
         case 9:
             OpenGraphWindowForNewGraph(app);

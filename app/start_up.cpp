@@ -44,7 +44,7 @@ void CreateFixedWindows(App& app) {
     // Work windows: never shown, they stay out of the task bar.
     w.canvas = ws.CreateTopLevel("FORM2", {0, 0, 640, 480}, 0xFFFFFF, true);
     w.form4 = ws.CreateTopLevel("FORM4", {0, 0, 320, 240}, 0xFFFFFF, true);
-    w.floatWindow = ws.CreateTopLevel("FORM4", {0, 0, 1, 1}, 0xFFFFFF, true);
+    w.floatWindow = ws.CreateOverlay({0, 0, 1, 1}, 0xFFFFFF);
 
     w.edit1 = ws.CreateEdit(w.menuBar, {468, 9, 272, 23}, event::kNone);
     ws.SetControlFont(w.edit1, "ＭＳ ゴシック", 15);

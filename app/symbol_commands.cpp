@@ -5,6 +5,7 @@
 #include "app/properties_page.h"
 #include "app/revert_state.h"
 #include "app/value_pages.h"
+#include "compose/rotate_symbol.h"
 #include "imageio/clipboard_copy.h"
 #include "imageio/open_image.h"
 #include "imageio/save_commands.h"
@@ -82,6 +83,10 @@ void CorrectSizes(App& app, int symbol) { CorrectElements(app, symbol, Correctio
 void RegisterInUserLibrary(App& app, int symbol) { RegisterInLibrary(app, symbol); }
 
 void RotationPage(App& app, int symbol) { OpenValuePage(app, ValuePage::Rotation, symbol); }
+void RevertToUnturned(App& app, int symbol) {
+    RevertRotation(app.symbols, symbol);
+    ForgetValuePageSymbol(app, ValuePage::Rotation, symbol);
+}
 void LineWidthPage(App& app, int symbol) { OpenValuePage(app, ValuePage::LineWidth, symbol); }
 void PositionPage(App& app, int symbol) { OpenValuePage(app, ValuePage::Position, symbol); }
 
@@ -111,7 +116,7 @@ constexpr SymbolCommand kCommands[] = {
     {kAntialias, Antialias},
     {kWindowSizeOnly, WindowSizeOnly},
     {kRotate, RotationPage},
-    {kRevertRotation, nullptr},
+    {kRevertRotation, RevertToUnturned},
     {kThinning, nullptr},
     {kPrint, Print},
     {kProperties, ShowProperties},

@@ -95,7 +95,8 @@ void ShowCorrectionPage(App& app, int symbol, bool sizes) {
     page.pageTitle = app.symbols.Record(symbol).symbolName;
     page.pageTitleSuffix = "の補正";
     DrawPageTitle(app);
-    RenderBlocks(app, {page::kCorrection, "", 8, sizes ? CorrectSizesPage : CorrectPositionsPage, 2});
+    RenderBlocks(app,
+                 {page::kCorrection, "", 8, sizes ? CorrectSizesPage : CorrectPositionsPage, 2});
     if (sizes) {
         ws.SetText(app.windows.edit2, "");
         ws.Move(app.windows.edit2, kValueBoxAt.x, kValueBoxAt.y);
@@ -118,13 +119,16 @@ void CloseValuePage(App& app) {
     DrawPageTitle(app);
 }
 
+void ForgetValuePageSymbol(App& app, ValuePage which, int symbol) {
+    int& remembered = app.valuePages.symbols[size_t(which)];
+    if (remembered != symbol) return;
+    remembered = 0;
+    if (app.page.pageKind == SpecOf(which).pageKind) CloseValuePage(app);
+}
+
 void ForgetValuePageSymbol(App& app, int symbol) {
-    for (ValuePage which : {ValuePage::Rotation, ValuePage::LineWidth, ValuePage::Position}) {
-        int& remembered = app.valuePages.symbols[size_t(which)];
-        if (remembered != symbol) continue;
-        remembered = 0;
-        if (app.page.pageKind == SpecOf(which).pageKind) CloseValuePage(app);
-    }
+    for (ValuePage which : {ValuePage::Rotation, ValuePage::LineWidth, ValuePage::Position})
+        ForgetValuePageSymbol(app, which, symbol);
 }
 
 }  // namespace nv

@@ -20,4 +20,8 @@ void CloseValuePage(App& app);
 // A deleted symbol is no page's symbol any more; a page shown for it is cleared.
 void ForgetValuePageSymbol(App& app, int symbol);
 
+// The same for page `which` alone: a symbol given back its look before any turn is no longer
+// the rotation page's.
+void ForgetValuePageSymbol(App& app, ValuePage which, int symbol);
+
 }  // namespace nv

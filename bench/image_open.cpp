@@ -69,11 +69,11 @@ struct Pictures {
         png = folder + "/scan.png";
         bmp = folder + "/scan.bmp";
         const std::string font = "/usr/share/fonts/truetype/liberation/LiberationSerif-Italic.ttf";
-        made = RunProgram({"convert", "-size", "4000x3000", "xc:white", "-font", font,
-                           "-pointsize", "420", "-fill", "black", "-annotate", "+500+1700",
-                           "f(x) = ax² + bx", "-attenuate", "0.15", "+noise", "Gaussian", "-depth",
-                           "8", png}) >=
-                   0 &&
+        made = RunProgram({"convert",         "-size",      "4000x3000",  "xc:white",
+                           "-font",           font,         "-pointsize", "420",
+                           "-fill",           "black",      "-annotate",  "+500+1700",
+                           "f(x) = ax² + bx", "-attenuate", "0.15",       "+noise",
+                           "Gaussian",        "-depth",     "8",          png}) >= 0 &&
                RunProgram({"convert", png, "-type", "TrueColor", "BMP3:" + bmp}) >= 0;
     }
     ~Pictures() {

@@ -1,15 +1,17 @@
 // A library of 24, 200 and 1000 text symbols (its sheet 0.36, 3.2 and 16 MB): registering one
 // more, deleting the first, recalling one as a new symbol window, and checking the index and
 // every entry. Each change is a whole commit, synced to the disk.
+#include "library/library_changes.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include "bench/support/library_maker.h"
 #include "bench/support/symbol_desk.h"
 #include "imageio/stored_symbol.h"
 #include "library/library_cell.h"
-#include "library/library_changes.h"
 #include "library/library_check.h"
 #include "library/library_index.h"
 #include "library/library_reading.h"
@@ -20,42 +22,13 @@
 
 namespace {
 
-// A library of `count` copies of `symbol`, written directly: registering a thousand symbols one
-// by one would rewrite the sheet a thousand times.
-nv::LibraryFiles MakeLibrary(int count, const nv::SymbolRecord& record, const nv::Bitmap& bitmap) {
-    const nv::LibraryFiles files =
-        nv::LibraryFilesIn(nv::UserDataFolder(), nv::kUserLibrary);
-    const std::vector<uint8_t> stored = nv::EncodeStoredSymbol(nv::WithLibraryMirrors(record));
-    const nv::SymbolState& base = record.states[1];
-    const std::vector<uint8_t> image = nv::EncodeBmp(nv::PaintLibraryCell(
-        bitmap, nv::LibraryColours(0, nv::LibraryPicture::Image, base), nv::LibraryPicture::Image));
-    const nv::Bitmap cell = nv::PaintLibraryCell(
-        bitmap, nv::LibraryColours(0, nv::LibraryPicture::Cell, base), nv::LibraryPicture::Cell);
-    std::vector<uint8_t> data, images;
-    std::vector<nv::LibraryIndexEntry> entries;
-    nv::Bitmap sheet = nv::BlankSheet(0);
-    for (int n = 0; n < count; ++n) {
-        entries.push_back({int32_t(data.size()), int32_t(images.size()),
-                           int32_t(data.size() + stored.size()),
-                           int32_t(images.size() + image.size())});
-        data.insert(data.end(), stored.begin(), stored.end());
-        images.insert(images.end(), image.begin(), image.end());
-        nv::AddCellToWholeImage(sheet, n, cell);
-    }
-    nv::WriteFileAtomically(files.data, data);
-    nv::WriteFileAtomically(files.images, images);
-    nv::WriteFileAtomically(files.wholeImage, nv::EncodeBmp(sheet));
-    nv::WriteFileAtomically(files.index, nv::EncodeLibraryIndex(entries));
-    return files;
-}
-
 struct LibraryBench {
     nv::bench::SymbolDesk desk;
     int symbol = 0;
     nv::LibraryFiles files;
     explicit LibraryBench(int count) {
         symbol = desk.Texts(1, 30).front();
-        files = MakeLibrary(count, Record(), Bitmap());
+        files = nv::bench::MakeLibrary(nv::UserDataFolder(), count, Record(), Bitmap());
     }
     const nv::SymbolRecord& Record() { return desk.registry.Record(symbol); }
     const nv::Bitmap& Bitmap() { return desk.registry.Slot(symbol).bitmap; }
@@ -87,7 +60,8 @@ BENCHMARK(Delete)->Arg(24)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 void Recall(benchmark::State& state) {
     LibraryBench bench(1000);
     for (auto _ : state) {
-        const std::optional<int> made = nv::RecallLibrarySymbol(bench.desk.registry, bench.files, 500);
+        const std::optional<int> made =
+            nv::RecallLibrarySymbol(bench.desk.registry, bench.files, 500);
         if (!made) state.SkipWithError("not recalled");
         state.PauseTiming();
         nv::DeleteSymbolWindow(bench.desk.registry, *made);

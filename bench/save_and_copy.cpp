@@ -66,7 +66,8 @@ void SaveFormula(benchmark::State& state, const char* extension) {
         if (nv::SaveSymbolPicture(record, FormulaPicture(), path).error != nv::SaveError::None)
             state.SkipWithError("the save failed");
     }
-    state.counters["bytes"] = double(nv::ReadWholeFile(path).value_or(std::vector<uint8_t>{}).size());
+    state.counters["bytes"] =
+        double(nv::ReadWholeFile(path).value_or(std::vector<uint8_t>{}).size());
     nv::DeleteFile(path);
     nv::DeleteFile(nv::SideFilePath(path));
 }
@@ -93,7 +94,8 @@ void ConvertFormula(benchmark::State& state, const char* extension) {
             break;
         }
     }
-    state.counters["bytes"] = double(nv::ReadWholeFile(out).value_or(std::vector<uint8_t>{}).size());
+    state.counters["bytes"] =
+        double(nv::ReadWholeFile(out).value_or(std::vector<uint8_t>{}).size());
     nv::DeleteFile(in);
     nv::DeleteFile(out);
 }

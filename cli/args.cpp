@@ -32,6 +32,13 @@ const std::string* ParsedArgs::Value(std::string_view name) const {
     return found == options.end() ? nullptr : &found->second;
 }
 
+std::vector<std::string> ParsedArgs::Values(std::string_view name) const {
+    std::vector<std::string> values;
+    for (const auto& [option, value] : givenValues)
+        if (option == name) values.push_back(value);
+    return values;
+}
+
 ParsedArgs ParseArgs(std::span<const std::string> args, std::span<const OptionSpec> known) {
     ParsedArgs parsed;
     bool optionsEnded = false;
@@ -72,6 +79,7 @@ ParsedArgs ParseArgs(std::span<const std::string> args, std::span<const OptionSp
             parsed.error = "オプション " + name + " に値がありません。";
             return parsed;
         }
+        parsed.givenValues.emplace_back(name, parsed.options[name]);
     }
     return parsed;
 }
@@ -96,15 +104,24 @@ std::optional<int> ParseCount(std::string_view text) {
     return value;
 }
 
-std::optional<float> ParseNumber(std::string_view text) {
+namespace {
+
+template <class Number>
+std::optional<Number> ParseFinite(std::string_view text) {
     // from_chars reads the same whatever locale the window system has set.
-    float value = 0;
+    Number value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
         !std::isfinite(value))
         return std::nullopt;
     return value;
 }
+
+}  // namespace
+
+std::optional<float> ParseNumber(std::string_view text) { return ParseFinite<float>(text); }
+
+std::optional<double> ParseWideNumber(std::string_view text) { return ParseFinite<double>(text); }
 
 std::optional<std::pair<float, float>> ParseRange(std::string_view text) {
     const size_t comma = text.find(',');

@@ -27,12 +27,16 @@ struct OptionSpec {
 struct ParsedArgs {
     std::vector<std::string> positional;
     std::map<std::string, std::string, std::less<>> options;  // a flag maps to ""
-    bool help = false;                                        // "--help" or "-h" was given
+    // Every option with a value as given, in order, repeats included.
+    std::vector<std::pair<std::string, std::string>> givenValues;
+    bool help = false;  // "--help" or "-h" was given
     std::string error;  // why the arguments were refused; empty when they were not
 
     bool Has(std::string_view name) const { return options.find(name) != options.end(); }
     // The value of an option that takes one; nullptr when it was not given.
     const std::string* Value(std::string_view name) const;
+    // Every value given to a repeatable option, in the order given.
+    std::vector<std::string> Values(std::string_view name) const;
 };
 
 // Reads `args` against the options a command knows. A later repeat of an option wins.
@@ -44,6 +48,8 @@ std::optional<Colour> ParseHtmlColour(std::string_view text);
 std::optional<int> ParseCount(std::string_view text);
 // A whole finite decimal number as the program reads a bound or a variable ("-2.5", "1e3").
 std::optional<float> ParseNumber(std::string_view text);
+// The same in double precision, for a value that may be far larger than a bound ("1e12").
+std::optional<double> ParseWideNumber(std::string_view text);
 // "MIN,MAX": two numbers separated by a comma.
 std::optional<std::pair<float, float>> ParseRange(std::string_view text);
 

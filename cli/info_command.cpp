@@ -97,6 +97,9 @@ int RunInfoCommand(const BatchIo& io, std::span<const std::string> argList) {
     listing << "線の太さ: " << LineWidthText(record.states[1].lineWidth) << '\n'
             << "アンチエイリアシング: " << (record.states[1].antialias != 0 ? "あり" : "なし")
             << '\n';
+    if (record.hasImage == -1)
+        listing << "回転: " << record.rotationAngle << " 度  回転前の画像: " << record.snapshotWidth
+                << " x " << record.snapshotHeight << '\n';
     io.out << listing.str();
     return kExitOk;
 }

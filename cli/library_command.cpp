@@ -79,8 +79,8 @@ int Add(const BatchIo& io, const LibraryFiles& files, const std::string& path) {
     if (std::optional<int> failed = MakerFailure(io, desk, index, "記号を作れませんでした。"))
         return *failed;
     if (!TakeShippedCopy(files)) return io.Failure(kLibraryWriteFailed);
-    const LibraryChangeResult result = RegisterSymbol(files, desk.registry.Record(*index),
-                                                      desk.registry.Slot(*index).bitmap);
+    const LibraryChangeResult result =
+        RegisterSymbol(files, desk.registry.Record(*index), desk.registry.Slot(*index).bitmap);
     if (!result.done) return io.Failure(result.message);
     io.out << "登録しました: " << result.count - 1 << '\n';
     return kExitOk;
@@ -105,7 +105,8 @@ int RunLibraryCommand(const BatchIo& io, std::span<const std::string> argList) {
     if (action != "list" && action != "check" && !needsValue)
         return io.Usage("知らない操作です: " + action + "（list, check, add, delete）");
     if (args.positional.size() != (needsValue ? 2u : 1u))
-        return io.Usage(needsValue ? action + " には引数が一つ要ります" : action + " は引数を取りません");
+        return io.Usage(needsValue ? action + " には引数が一つ要ります"
+                                   : action + " は引数を取りません");
 
     const std::string folder = UserDataFolder();
     if (folder.empty()) return io.Failure("データフォルダーがありません。");

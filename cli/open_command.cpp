@@ -11,7 +11,8 @@ namespace {
 
 constexpr std::string_view kHelp =
     "使い方: notavista open IMAGE -o FILE\n"
-    "  画像ファイルを「開く」と同じように記号にし、FILE に保存します（記号ファイル .sym も一緒に）。\n"
+    "  画像ファイルを「開く」と同じように記号にし、FILE に保存します（記号ファイル .sym "
+    "も一緒に）。\n"
     "  IMAGE と同じ名前の .sym が並んでいればその記号を、なければ背景を一色に整えて\n"
     "  内容の部分だけを切り出した画像を記号にします。\n"
     "  FILE の拡張子で形式が決まります: .bmp .dib .jpg .jpeg .png .gif\n"

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "cli/batch_desk.h"
+#include "compose/rotate_symbol.h"
 #include "platform/cp932.h"
 #include "symbols/text_render.h"
 
@@ -22,9 +23,10 @@ constexpr std::string_view kHelp =
     "  --bold               太字\n"
     "  --italic             斜体\n"
     "  --color RRGGBB       文字の色（既定 000000）\n"
-    "  --background RRGGBB  背景色（既定 FFFFFF）\n";
+    "  --background RRGGBB  背景色（既定 FFFFFF）\n"
+    "  --rotate DEG         時計回りに DEG 度回転（何度でも指定でき、指定した順に回転）\n";
 
-constexpr std::array<OptionSpec, 7> kOptions = {{
+constexpr std::array<OptionSpec, 8> kOptions = {{
     {"-o", true},
     {"--font", true},
     {"--size", true},
@@ -32,12 +34,14 @@ constexpr std::array<OptionSpec, 7> kOptions = {{
     {"--italic", false},
     {"--color", true},
     {"--background", true},
+    {"--rotate", true},
 }};
 
 // The rendering inputs the options ask for, starting from the input box's defaults; an empty
 // `problem` when every value was good.
 struct TextRequest {
     TextRenderInputs inputs;
+    std::vector<double> turns;  // degrees, in the order given
     std::string problem;
 };
 
@@ -77,6 +81,14 @@ TextRequest ReadRequest(const ParsedArgs& args) {
         }
         *colour = *value;
     }
+    for (const std::string& text : args.Values("--rotate")) {
+        const std::optional<double> degrees = ParseWideNumber(text);
+        if (!degrees) {
+            request.problem = "--rotate の値は角度（度）で指定して下さい: " + text;
+            return request;
+        }
+        request.turns.push_back(*degrees);
+    }
     return request;
 }
 
@@ -96,6 +108,7 @@ int RunTextCommand(const BatchIo& io, std::span<const std::string> argList) {
     if (std::optional<int> failed = MakerFailure(
             io, desk, index, "文字が何も描かれません（空白だけの文字は記号になりません）。"))
         return *failed;
+    for (const double degrees : request.turns) RotateSymbol(desk.registry, *index, degrees);
     SymbolSlot& slot = desk.registry.Slot(*index);
     return SaveForBatch(io, slot.record, slot.bitmap, *args.Value("-o"));
 }

@@ -132,7 +132,8 @@ TypedSize ReadTypedSize(std::string_view typed, Size client) {
     const double height = SideOf(typed.substr(x + 1));
     if (!(width >= 1 && height >= 1)) return {std::nullopt, "幅又は高さは 1 以上が必要です。"};
     if (width > client.width || width > kLargestTypedSide)
-        return {std::nullopt, "幅は" + std::to_string(client.width) + " 以下でなければなりません。"};
+        return {std::nullopt,
+                "幅は" + std::to_string(client.width) + " 以下でなければなりません。"};
     if (height > client.height || height > kLargestTypedSide)
         return {std::nullopt,
                 "高さは" + std::to_string(client.height) + " 以下でなければなりません。"};

@@ -5,6 +5,7 @@
 #include "compose/border_zone.h"
 #include "compose/drag_tracker.h"
 #include "compose/rebuild_at_scale.h"
+#include "compose/rotate_symbol.h"
 #include "compose/stretch_frame.h"
 
 namespace nv {
@@ -61,7 +62,13 @@ void StretchSymbol(const ComposeHost& host, int index, int borderZone) {
     if (event == DragEvent::Cancelled || !drawn || frame == start) return;
 
     try {
-        if (!RebuildAtScale(registry, index, {frame.Width(), frame.Height()}).rebuilt) return;
+        // A turned symbol is rebuilt upright and turned again, so it stays turned.
+        const bool turned = slot.record.hasImage == -1;
+        const Size wanted{frame.Width(), frame.Height()};
+        const Size upright =
+            turned ? UprightStretch(slot.record, slot.bitmap.Dimensions(), wanted) : wanted;
+        if (!RebuildAtScale(registry, index, upright).rebuilt) return;
+        if (turned) TurnRebuiltSymbol(registry, index);
     } catch (const std::bad_alloc&) {
         ReportAllocationFailure(registry);
         return;

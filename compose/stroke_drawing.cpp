@@ -56,8 +56,9 @@ std::optional<StrokeDrawing> DrawStrokeGlyphInPlace(int glyph, Size place,
     RenderedPolylines rendered = RenderPolylines(lines, drawing);
     if (rendered.canvas.Empty() || rendered.inkBox.width == 0) return std::nullopt;
     if (style.antialias) AntialiasEdges(rendered.canvas, rendered.inkBox, style.back);
-    return StrokeDrawing{rendered.canvas.Crop(rendered.inkBox),
-                         {rendered.inkBox.x - kPolylineBorder, rendered.inkBox.y - kPolylineBorder}};
+    return StrokeDrawing{
+        rendered.canvas.Crop(rendered.inkBox),
+        {rendered.inkBox.x - kPolylineBorder, rendered.inkBox.y - kPolylineBorder}};
 }
 
 }  // namespace nv

@@ -36,6 +36,7 @@ struct StrokeDrawing {
 // The glyph drawn so that its lines span `place` (the pen's centre on the outermost pixels);
 // a wider pen overhangs the place. nullopt for a number without a glyph or a place too large to
 // draw.
-std::optional<StrokeDrawing> DrawStrokeGlyphInPlace(int glyph, Size place, const StrokeStyle& style);
+std::optional<StrokeDrawing> DrawStrokeGlyphInPlace(int glyph, Size place,
+                                                    const StrokeStyle& style);
 
 }  // namespace nv

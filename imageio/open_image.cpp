@@ -58,9 +58,10 @@ std::optional<int> RestoreSideFile(SymbolRegistry& registry, const std::string& 
 }  // namespace
 
 std::optional<int> OpenImageFile(SymbolRegistry& registry, ImageOpenState& state) {
-    const std::vector<std::string> filters(kOpenFilters.begin(), kOpenFilters.end());
-    const std::optional<std::string> path = registry.host.ws->OpenFileDialog(
-        std::string(kOpenDialogTitle), filters, state.openPattern);
+    std::vector<std::string> filters(kImageKindFilters.begin(), kImageKindFilters.end());
+    filters.emplace_back(kAllFilesFilter);
+    const std::optional<std::string> path =
+        registry.host.ws->OpenFileDialog(std::string(kOpenDialogTitle), filters, state.openPattern);
     if (!path) return std::nullopt;
     return LoadImageAsSymbol(registry, state, *path);
 }
@@ -75,8 +76,7 @@ std::optional<int> LoadImageAsSymbol(SymbolRegistry& registry, ImageOpenState& s
         RememberFile(registry, *restored, path);
         return restored;
     }
-    const std::optional<ImageFileKind> kind =
-        DetectImageFormat(SplitSavePath(path).extension);
+    const std::optional<ImageFileKind> kind = DetectImageFormat(SplitSavePath(path).extension);
     if (!kind) {
         Complain(registry, kFormatMismatchTitle, kFormatMismatchText, MessageIcon::None);
         if (registry.host.mainWindow != kNoWindow)
@@ -99,8 +99,7 @@ std::optional<int> BuildSymbolFromFile(SymbolRegistry& registry, const std::stri
     std::string failure = kPictureDataFailure;
     {
         BusyPointer busy(*registry.host.ws);
-        const std::optional<ImageFileKind> kind =
-            DetectImageFormat(SplitSavePath(path).extension);
+        const std::optional<ImageFileKind> kind = DetectImageFormat(SplitSavePath(path).extension);
         const std::optional<Loader> loader = kind ? LoaderForSlot(kind->slot) : std::nullopt;
         if (loader) {
             // The decoded picture goes at the end of this block: only the cropped one is kept.
@@ -112,7 +111,7 @@ std::optional<int> BuildSymbolFromFile(SymbolRegistry& registry, const std::stri
         }
     }
     if (!cleaned) {
-        Complain(registry, kOpenFailedTitle, failure, MessageIcon::Warning);
+        Complain(registry, kFileFailureTitle, failure, MessageIcon::Warning);
         return std::nullopt;
     }
     const std::optional<int> index = NewImageSymbol(registry, std::move(*cleaned), sourceKind);

@@ -9,23 +9,21 @@
 #include <string>
 #include <string_view>
 
+#include "imageio/image_dialog_filters.h"
 #include "symbols/symbol_registry.h"
 
 namespace nv {
 
 inline constexpr std::string_view kOpenDialogTitle = "記号ファイルのＯＰＥＮ";
-inline constexpr std::array<std::string_view, 5> kOpenFilters = {
-    "ビットマップ ファイル(*.BMP,*.DIB)", "ＪＰＥＧ     ファイル(*.JPG,*.JPEG)",
-    "ＰＮＧ       ファイル(*.PNG)", "ＧＩＦ       ファイル(*.GIF)", "全てのファイル(*.*)"};
 
 inline constexpr std::string_view kFormatMismatchTitle = "ファイル形式の不一致";
-inline constexpr std::string_view kFormatMismatchText = "処理対象となるファイル形式ではありません。";
+inline constexpr std::string_view kFormatMismatchText =
+    "処理対象となるファイル形式ではありません。";
 inline constexpr std::string_view kLoaderNeededTitle = "プラグインの必要";
 // Two lines: the line break stands where a carriage return would, which Qt shows on one line.
 inline constexpr std::string_view kLoaderNeededText =
     "このファイルは画像ローダープラグインを必要とします。\n"
     "詳細はヘルプのメニューバーの説明  ・ 開く　を参照下さい。";
-inline constexpr std::string_view kOpenFailedTitle = "失敗";
 
 struct ImageOpenState {
     // The open dialog's initial name: "*.bmp" at start, then the last picture opened.

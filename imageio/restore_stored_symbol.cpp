@@ -1,6 +1,7 @@
 #include "imageio/restore_stored_symbol.h"
 
 #include "compose/rebuild_at_scale.h"
+#include "compose/rotate_symbol.h"
 #include "symbols/record_building.h"
 
 namespace nv {
@@ -26,6 +27,8 @@ std::optional<int> RestoreStoredSymbol(SymbolRegistry& registry, SymbolRecord st
     return MakeSymbol(registry, std::move(stored), [&registry](int index) {
         // The base state's elements and sizes are all a StoredSymbol has of the picture.
         if (!RedrawSymbol(registry, index).rebuilt) return false;
+        // A turned symbol is shown as it was saved: its snapshot at its angle, not upright.
+        DrawTurnedSnapshot(registry, index);
         SymbolSlot& slot = registry.Slot(index);
         if (slot.record.elementCount > 1) KeepCompositeStateCopy(slot.record);
         if (slot.window != kNoWindow) registry.host.ws->Show(slot.window);

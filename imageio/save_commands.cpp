@@ -1,5 +1,6 @@
 #include "imageio/save_commands.h"
 
+#include "imageio/image_dialog_filters.h"
 #include "imageio/save_symbol.h"
 #include "symbols/saved_file_names.h"
 
@@ -31,7 +32,7 @@ bool SaveTo(SymbolRegistry& registry, int symbol, const Bitmap& picture, const s
     if (saved.error != SaveError::None) {
         std::string text(SaveErrorText(saved.error));
         if (!saved.reason.empty()) text += "\n" + saved.reason;
-        Complain(registry, kSaveFailedTitle, text);
+        Complain(registry, kFileFailureTitle, text);
         return false;
     }
     // On Linux "\" is a character of a name like any other, so the path goes as it is.
@@ -43,12 +44,8 @@ bool SaveTo(SymbolRegistry& registry, int symbol, const Bitmap& picture, const s
 }  // namespace
 
 const std::vector<std::string>& SaveDialogFilters() {
-    static const std::vector<std::string> filters = {
-        "ビットマップ ファイル(*.BMP,*.DIB)",
-        "ＪＰＥＧ     ファイル(*.JPG,*.JPEG)",
-        "ＰＮＧ       ファイル(*.PNG)",
-        "ＧＩＦ       ファイル(*.GIF)",
-    };
+    static const std::vector<std::string> filters(kImageKindFilters.begin(),
+                                                  kImageKindFilters.end());
     return filters;
 }
 

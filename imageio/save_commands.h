@@ -13,7 +13,6 @@
 namespace nv {
 
 inline constexpr std::string_view kSaveDialogTitle = "名前を付けて保存";
-inline constexpr std::string_view kSaveFailedTitle = "失敗";
 
 // The save dialog's filters, as the dialog lists them.
 const std::vector<std::string>& SaveDialogFilters();

@@ -61,8 +61,7 @@ struct SaveOutcome {
 // both are in place the record's `symbolName` becomes the base name plus the extension as
 // typed (cut to the field between characters): every save renames the symbol after its file,
 // and the side file holds the symbol under that name.
-SaveOutcome SaveSymbolPicture(SymbolRecord& record, const Bitmap& picture,
-                              const std::string& path);
+SaveOutcome SaveSymbolPicture(SymbolRecord& record, const Bitmap& picture, const std::string& path);
 
 // The same for the symbol whose symbol bitmap is `bitmap`: its window picture is made here.
 SaveError SaveSymbol(SymbolRecord& record, const Bitmap& bitmap, const std::string& path);

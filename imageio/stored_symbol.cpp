@@ -99,16 +99,16 @@ StoredSymbolRead ReadStoredSymbol(std::span<const uint8_t> bytes, uint64_t offse
         std::span<const uint8_t> kept = in.Bytes(dataSize);
         record.states[2].data.assign(kept.begin(), kept.end());
         const int32_t width = record.snapshotWidth, height = record.snapshotHeight;
-        if (width < 0 || height < 0 || width > Bitmap::kMaxSide || height > Bitmap::kMaxSide)
+        // A turned symbol without a snapshot has nothing to turn; an empty one would also leave
+        // nothing to step through when it is turned again.
+        if (width <= 0 || height <= 0 || width > Bitmap::kMaxSide || height > Bitmap::kMaxSide)
             return Refuse(kDamaged, "イメージの大きさ");
         const uint64_t pixelBytes = 4 * uint64_t(width) * uint64_t(height);
         if (!in.Has(size_t(pixelBytes))) return Refuse(kTruncated, "イメージ");
-        if (pixelBytes > 0) {
-            Bitmap snapshot(width, height);
-            for (int y = 0; y < height; ++y)
-                for (Colour& pixel : snapshot.Scanline(y)) pixel = in.U32() & 0x00FFFFFF;
-            record.snapshot = std::move(snapshot);
-        }
+        Bitmap snapshot(width, height);
+        for (int y = 0; y < height; ++y)
+            for (Colour& pixel : snapshot.Scanline(y)) pixel = in.U32() & 0x00FFFFFF;
+        record.snapshot = std::move(snapshot);
     }
     if (const std::string impossible = ImpossibleSymbolValue(record); !impossible.empty())
         return Refuse(kDamaged, impossible.c_str());

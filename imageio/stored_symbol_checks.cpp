@@ -41,12 +41,11 @@ bool ImageElementAllowed(const StateData& data, const ElementSpan& element) {
 
 bool GraphElementAllowed(const StateData& data, const ElementSpan& element) {
     const std::optional<graph::GraphElement> graph = graph::DecodeGraphElement(
-        std::span<const uint8_t>(data).subspan(element.offset,
-                                               size_t(element.header.elementSize)));
+        std::span<const uint8_t>(data).subspan(element.offset, size_t(element.header.elementSize)));
     if (!graph) return false;
     const graph::GraphBounds& b = graph->bounds;
-    for (float bound : {b.xMin, b.xMax, b.yMin, b.yMax, b.tMin, b.tMax, b.thetaMin, b.thetaMax,
-                        b.rMin, b.rMax})
+    for (float bound :
+         {b.xMin, b.xMax, b.yMin, b.yMax, b.tMin, b.tMax, b.thetaMin, b.thetaMax, b.rMin, b.rMax})
         if (!std::isfinite(bound)) return false;
     return true;
 }

@@ -115,26 +115,24 @@ LibraryChangeResult Register(const LibraryFiles& files, const LibraryView& view,
         return Refused(kLibraryFull, count);
 
     Bitmap sheet = CurrentSheet(files, view);
-    AddCellToWholeImage(sheet, count,
-                        PaintLibraryCell(bitmap,
-                                         LibraryColours(files.library, LibraryPicture::Cell, base),
-                                         LibraryPicture::Cell));
+    AddCellToWholeImage(
+        sheet, count,
+        PaintLibraryCell(bitmap, LibraryColours(files.library, LibraryPicture::Cell, base),
+                         LibraryPicture::Cell));
     std::vector<LibraryIndexEntry> entries = view.index.entries;
     entries.push_back({int32_t(view.dataSize), int32_t(view.imageSize),
                        int32_t(view.dataSize + stored.size()),
                        int32_t(view.imageSize + image.size())});
 
     const bool appended = AppendToFile(files.data, stored) && AppendToFile(files.images, image);
-    if (!appended ||
-        !CommitLibraryChange(files, {{{files.wholeImage, EncodeBmp(sheet)},
-                                      {files.index, EncodeLibraryIndex(entries)}},
-                                     {}})) {
+    if (!appended || !CommitLibraryChange(files, {{{files.wholeImage, EncodeBmp(sheet)},
+                                                   {files.index, EncodeLibraryIndex(entries)}},
+                                                  {}})) {
         UndoAppends(files, view);
         return Refused(kLibraryWriteFailed, count);
     }
     return {true, {}, count + 1};
 }
-
 
 LibraryChangeResult Delete(const LibraryFiles& files, const LibraryView& view, int count,
                            int entry) {
@@ -145,7 +143,8 @@ LibraryChangeResult Delete(const LibraryFiles& files, const LibraryView& view, i
     for (int k = 0; k < count; ++k) {
         if (k == entry) continue;
         LibraryIndexEntry e = view.index.entries[size_t(k)];
-        const auto dataStart = Shifted(e.libraryStart, e.libraryEnd, gone.libraryStart, gone.libraryEnd);
+        const auto dataStart =
+            Shifted(e.libraryStart, e.libraryEnd, gone.libraryStart, gone.libraryEnd);
         const auto imageStart = Shifted(e.imageStart, e.imageEnd, gone.imageStart, gone.imageEnd);
         if (!dataStart || !imageStart) return Refused(kLibraryIndexDamaged, count);
         e.libraryEnd -= e.libraryStart - *dataStart;

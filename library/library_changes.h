@@ -13,8 +13,7 @@ namespace nv {
 inline constexpr const char* kLibraryWriteFailed = "ライブラリに書き込めませんでした。";
 inline constexpr const char* kLibraryIndexDamaged =
     "インデックスファイルが壊れています。ライブラリを変更できません。";
-inline constexpr const char* kLibraryFull =
-    "ライブラリにはこれ以上登録できません。（3544個まで）";
+inline constexpr const char* kLibraryFull = "ライブラリにはこれ以上登録できません。（3544個まで）";
 inline constexpr const char* kLibraryNoSuchEntry = "その番号の記号はライブラリにありません。";
 
 struct LibraryChangeResult {

@@ -14,8 +14,7 @@ namespace {
 
 constexpr size_t kBmpFileSizeOffset = 2;
 
-std::optional<std::vector<uint8_t>> ReadRange(const std::string& path, int32_t start,
-                                              int32_t end) {
+std::optional<std::vector<uint8_t>> ReadRange(const std::string& path, int32_t start, int32_t end) {
     return ReadFileRange(path, uint64_t(start), uint64_t(end));
 }
 
@@ -80,12 +79,11 @@ Bitmap RebuildWholeImage(const LibraryFiles& files, const LibraryView& view) {
     Bitmap sheet = BlankSheet(count);
     for (int n = 0; n < count; ++n) {
         const std::optional<Bitmap> image = ReadLibraryImage(files, view, n);
-        if (!image || image->Width() <= 2 * kCellRing || image->Height() <= 2 * kCellRing)
-            continue;
+        if (!image || image->Width() <= 2 * kCellRing || image->Height() <= 2 * kCellRing) continue;
         // The image's ring shows the back it was painted on; its ink is what differs from it.
         const Colour imageBack = image->Pixel(0, 0);
-        const Bitmap inner = image->Crop(
-            {kCellRing, kCellRing, image->Width() - 2 * kCellRing, image->Height() - 2 * kCellRing});
+        const Bitmap inner = image->Crop({kCellRing, kCellRing, image->Width() - 2 * kCellRing,
+                                          image->Height() - 2 * kCellRing});
         SymbolState base;
         base.backColor = imageBack;
         if (files.library == kUserLibrary) {

@@ -19,7 +19,7 @@ inline constexpr const char* kLibraryEntryDamaged = "記号データが壊れて
 struct LibraryView {
     LibraryIndex index;
     bool indexPresent = false;
-    uint64_t dataSize = 0;   // 0 when the file is missing
+    uint64_t dataSize = 0;  // 0 when the file is missing
     uint64_t imageSize = 0;
     std::vector<bool> usable;  // per entry of index.entries: its ranges fit the files
 };

@@ -12,7 +12,9 @@ int SheetRows(int count) {
 
 int SheetHeight(int count) { return SheetRows(count) * kCellPitch - (kCellPitch - kCellSize); }
 
-Point CellPosition(int n) { return {kCellPitch * (n % kCellsPerRow), kCellPitch * (n / kCellsPerRow)}; }
+Point CellPosition(int n) {
+    return {kCellPitch * (n % kCellsPerRow), kCellPitch * (n / kCellsPerRow)};
+}
 
 Bitmap BlankSheet(int count) {
     // Stretched, as a sheet's background always is; the picture changes along x only, so any

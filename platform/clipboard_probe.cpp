@@ -9,15 +9,11 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/xcb_reply.h"
+
 namespace nv {
 
 namespace {
-
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
-template <typename T>
-using XcbReply = std::unique_ptr<T, FreeDeleter>;
 
 bool StartsWith(const std::string& text, std::string_view prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;
@@ -94,7 +90,7 @@ bool ClipboardProbe::AwaitSelectionNotify(int maxWaitMs, uint32_t& property) {
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(maxWaitMs);
     while (true) {
         while (xcb_generic_event_t* raw = xcb_poll_for_event(connection_)) {
-            std::unique_ptr<xcb_generic_event_t, FreeDeleter> event(raw);
+            XcbReply<xcb_generic_event_t> event(raw);
             if ((event->response_type & 0x7F) != XCB_SELECTION_NOTIFY) continue;
             const auto* notify = reinterpret_cast<const xcb_selection_notify_event_t*>(raw);
             if (notify->requestor != window_ || notify->target != targets_) continue;

@@ -1,8 +1,8 @@
 #pragma once
 // An open file descriptor owned by a scope, and a write that does not stop half-way: what the
 // platform's file writers share.
-#include <span>
 #include <cstdint>
+#include <span>
 
 namespace nv {
 

@@ -18,8 +18,8 @@
 
 #include "platform/data_folder.h"
 #include "platform/file_descriptor.h"
-#include "platform/replace_files.h"
 #include "platform/regular_file.h"
+#include "platform/replace_files.h"
 #include "platform/runtime_mode.h"
 
 namespace nv {

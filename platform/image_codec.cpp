@@ -12,8 +12,8 @@
 #include "platform/files.h"
 #include "platform/picture_file.h"
 #include "platform/png_reader.h"
-#include "platform/qt_picture_reader.h"
 #include "platform/qt_bitmap.h"
+#include "platform/qt_picture_reader.h"
 
 namespace nv {
 
@@ -37,9 +37,8 @@ std::vector<uint8_t> EncodeWithQt(const Bitmap& picture, const char* format, int
 }
 
 bool AllGrey(const std::vector<Colour>& colours) {
-    return std::all_of(colours.begin(), colours.end(), [](Colour c) {
-        return RedOf(c) == GreenOf(c) && GreenOf(c) == BlueOf(c);
-    });
+    return std::all_of(colours.begin(), colours.end(),
+                       [](Colour c) { return RedOf(c) == GreenOf(c) && GreenOf(c) == BlueOf(c); });
 }
 
 // The picture's exact colours in the smallest PNG form that holds them: grey levels (a formula

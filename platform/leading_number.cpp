@@ -32,8 +32,7 @@ std::optional<double> ReadLeadingNumber(std::string_view text) {
     if (!any) return std::nullopt;
     if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
         size_t exponent = at + 1;
-        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-'))
-            ++exponent;
+        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
         const size_t end = SkipDigits(text, exponent);
         if (end > exponent) at = end;
     }

@@ -9,18 +9,13 @@
 #include <memory>
 
 #include "platform/window_system.h"
+#include "platform/xcb_reply.h"
 
 namespace nv {
 
 namespace {
 
 constexpr int kVirtualKeys = 256;
-
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
-template <typename T>
-using XcbReply = std::unique_ptr<T, FreeDeleter>;
 
 }  // namespace
 
@@ -131,6 +126,12 @@ bool LiveInput::KeyDown(int virtualKey) const {
     const std::array<uint8_t, 32>& keys = *keymap_;
     return std::any_of(codes.begin(), codes.end(),
                        [&](uint8_t code) { return keys[code / 8] & (1u << (code % 8)); });
+}
+
+bool LiveInput::Produces(int virtualKey, uint8_t code) const {
+    if (!connection_ || virtualKey < 0 || virtualKey >= kVirtualKeys) return false;
+    const std::vector<uint8_t>& codes = KeycodesFor(virtualKey);
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
 const std::vector<uint8_t>& LiveInput::KeycodesFor(int virtualKey) const {

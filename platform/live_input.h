@@ -26,6 +26,11 @@ class LiveInput {
     bool LeftButtonDown() const;
     bool RightButtonDown() const;
     bool KeyDown(int virtualKey) const;
+    // True when X keycode `code` produces `virtualKey`.
+    bool Produces(int virtualKey, uint8_t code) const;
+    // The connection Qt talks to the X server on; null on another platform.
+    xcb_connection_t* Connection() const { return connection_; }
+    uint32_t Root() const { return root_; }
 
   private:
     struct Pointer {

@@ -77,8 +77,7 @@ PictureReading ReadWithMagick(int fd, std::string_view format) {
     Exception exception;
     // The header alone first: a claimed size beyond ours is refused before pixels are made.
     if (OwnedImage pinged{PingImage(info.get(), &exception.info)}) {
-        if (!PictureSizeAllowed(int64_t(pinged->columns), int64_t(pinged->rows)))
-            return Failure();
+        if (!PictureSizeAllowed(int64_t(pinged->columns), int64_t(pinged->rows))) return Failure();
     }
     OwnedImage image{ReadImage(info.get(), &exception.info)};
     if (!image || exception.info.severity >= ErrorException) return Failure();

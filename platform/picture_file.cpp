@@ -37,8 +37,8 @@ PictureReading ReadQtFile(const RegularFile& file, std::string_view format) {
 }  // namespace
 
 bool PictureSizeAllowed(int64_t width, int64_t height) {
-    return width >= 1 && height >= 1 && width <= Bitmap::kMaxSide &&
-           height <= Bitmap::kMaxSide && width * height <= kMaxPicturePixels;
+    return width >= 1 && height >= 1 && width <= Bitmap::kMaxSide && height <= Bitmap::kMaxSide &&
+           width * height <= kMaxPicturePixels;
 }
 
 bool PictureReaderPresent(PictureReader reader, std::string_view format) {

@@ -46,6 +46,12 @@ bool PressLatch::Resolve(Press& press, bool down) {
     return false;
 }
 
+void PressLatch::KeyEvent(int virtualKey, bool down) {
+    if (virtualKey < 0 || virtualKey >= int(keys_.size())) return;
+    Press& press = keys_[size_t(virtualKey)];
+    down ? Pressed(press) : Released(press);
+}
+
 void PressLatch::Pressed(Press& press) {
     if (!press.seenDown) press.latched = true;
 }

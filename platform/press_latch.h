@@ -23,6 +23,8 @@ class PressLatch : public QObject {
     bool Key(int virtualKey, bool down);
     bool Left(bool down) { return Resolve(left_, down); }
     bool Right(bool down) { return Resolve(right_, down); }
+    // A key event that did not come through Qt (the desktop's raw keys): latched as Qt's are.
+    void KeyEvent(int virtualKey, bool down);
     // A mouse press latched and not read yet; reading nothing.
     bool MousePending() const { return left_.latched || right_.latched; }
 

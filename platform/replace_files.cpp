@@ -155,8 +155,10 @@ ReplaceOutcome PendingReplacement::Commit() {
         }
         if (::rename(target.temporary.c_str(), target.path.c_str()) != 0) {
             error = errno;
-            if (movedAside) ::rename(target.backup.c_str(), target.path.c_str());
-            else if (!target.backup.empty()) ::unlink(target.backup.c_str());
+            if (movedAside)
+                ::rename(target.backup.c_str(), target.path.c_str());
+            else if (!target.backup.empty())
+                ::unlink(target.backup.c_str());
             target.backup.clear();
             break;
         }
@@ -165,8 +167,10 @@ ReplaceOutcome PendingReplacement::Commit() {
     if (renamed < targets_.size()) {
         for (size_t i = 0; i < renamed; ++i) {
             const Target& target = targets_[i];
-            if (!target.backup.empty()) ::rename(target.backup.c_str(), target.path.c_str());
-            else ::unlink(target.path.c_str());  // it is ours: there was no file before
+            if (!target.backup.empty())
+                ::rename(target.backup.c_str(), target.path.c_str());
+            else
+                ::unlink(target.path.c_str());  // it is ours: there was no file before
         }
         Fail(renamed, error);
         return outcome_;

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QUrl>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "platform/qt_bitmap.h"
@@ -72,6 +73,12 @@ void SurfaceWidget::dropEvent(QDropEvent* event) {
     if (local == urls.end()) return;
     event->acceptProposedAction();
     events_.FileDropped(entry_, local->toLocalFile().toStdString());
+}
+
+void SurfaceWidget::wheelEvent(QWheelEvent* event) {
+    // Kept for the program to poll, like the buttons.
+    entry_.wheelDelta += event->angleDelta().y();
+    event->accept();
 }
 
 void ResizeSurface(Bitmap& surface, Size size, Colour back) {

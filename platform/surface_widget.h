@@ -18,6 +18,7 @@ class SurfaceWidget final : public QWidget {
     void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
   private:
     WindowEntry& entry_;

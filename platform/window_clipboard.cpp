@@ -17,7 +17,9 @@ namespace {
 // The picture alone: Qt offers it in every format it can write (image/png and image/bmp among
 // them) and encodes it only when a program asks for one, so the copy returns at once however
 // long a PNG of the picture would take to make.
-void AddImage(QMimeData& data, const Bitmap& picture) { data.setImageData(ImageView(picture).copy()); }
+void AddImage(QMimeData& data, const Bitmap& picture) {
+    data.setImageData(ImageView(picture).copy());
+}
 
 std::vector<std::string> FormatsOf(const QMimeData* data) {
     std::vector<std::string> formats;

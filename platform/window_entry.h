@@ -30,6 +30,8 @@ struct WindowEntry {
     bool topmost = false;
     bool tool = false;  // a tool window: floats above the program's other top-level windows
     bool minimised = false;
+    bool passThrough = false;  // an overlay: the pointer and hit tests see through it
+    int wheelDelta = 0;        // wheel turns not yet taken, in eighths of a degree
     // Text put in by the program itself must not look like a user's edit.
     bool settingText = false;
     // Input-method state of an edit: a preedit is showing, or the Enter press that confirmed

@@ -23,6 +23,9 @@ Rect Intersect(Rect a, Rect b) {
 
 Bitmap WindowSystem::Impl::ComposeOwnWindows(Rect screen) const {
     Bitmap shot(screen.width, screen.height, 0);
+    for (const ForeignWindow& foreign : foreignWindows)
+        shot.CopyFrom(foreign.picture, {0, 0, foreign.picture.Width(), foreign.picture.Height()},
+                      foreign.outer.x - screen.x, foreign.outer.y - screen.y);
     // Paint bottom to top; each window is clipped to its parent's client area.
     auto paint = [&](auto& self, const WindowEntry& entry, Rect clip) -> void {
         if (!Shown(entry)) return;
@@ -40,10 +43,15 @@ Bitmap WindowSystem::Impl::ComposeOwnWindows(Rect screen) const {
 
 Bitmap WindowSystem::GrabScreen(Rect screen) const {
     if (screen.width <= 0 || screen.height <= 0) return {};
-    if (impl_->Offscreen()) return impl_->ComposeOwnWindows(screen);
+    if (impl_->failNextGrab) {
+        impl_->failNextGrab = false;
+        return {};
+    }
+    // Without an X server the screen is not ours to read: our own windows are what we know.
+    if (impl_->Offscreen() || !impl_->live->Connection()) return impl_->ComposeOwnWindows(screen);
     QScreen* primary = QGuiApplication::primaryScreen();
     Bitmap shot(screen.width, screen.height, 0);
-    if (!primary || shot.Empty()) return shot;
+    if (!primary || shot.Empty()) return {};
     // The X server refuses a grab that reaches past the screen; grab what is on it and leave
     // the rest black, so the caller always gets the size it asked for.
     QRect desktop = primary->virtualGeometry();
@@ -52,9 +60,10 @@ Bitmap WindowSystem::GrabScreen(Rect screen) const {
     if (onScreen.width == 0) return shot;
     QImage grabbed =
         primary->grabWindow(0, onScreen.x, onScreen.y, onScreen.width, onScreen.height).toImage();
-    if (std::optional<Bitmap> pixels = BitmapFromImage(grabbed))
-        shot.CopyFrom(*pixels, {0, 0, pixels->Width(), pixels->Height()}, onScreen.x - screen.x,
-                      onScreen.y - screen.y);
+    const std::optional<Bitmap> pixels = BitmapFromImage(grabbed);
+    if (!pixels) return {};
+    shot.CopyFrom(*pixels, {0, 0, pixels->Width(), pixels->Height()}, onScreen.x - screen.x,
+                  onScreen.y - screen.y);
     return shot;
 }
 

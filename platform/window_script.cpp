@@ -93,6 +93,9 @@ void WindowSystem::Impl::ApplyStep(const ScriptStep& step) {
         case Kind::EndSession:
             endRequested = true;
             break;
+        case Kind::Wheel:
+            if (target) target->wheelDelta += step.point.y * kWheelNotch;
+            break;
         case Kind::Wait:
             break;
     }

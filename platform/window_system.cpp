@@ -5,12 +5,14 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/display_lost_exit.h"
 #include "platform/end_signals.h"
 #include "platform/surface_widget.h"
 #include "platform/window_system_impl.h"
+#include "platform/x11_desktop.h"
 
 namespace nv {
 
@@ -62,6 +64,12 @@ WindowSystem::Impl::Impl(Mode m) : mode(m) {
     if (mode == Mode::Live) {
         live = std::make_unique<LiveInput>();
         latch = std::make_unique<PressLatch>();
+        // Capture waits for F8 and Esc while another program has the focus.
+        if (live->Connection())
+            rawKeys = std::make_unique<RawKeyWatch>([this](uint8_t code, bool down) {
+                for (int key : {vk::kF8, vk::kEscape})
+                    if (live->Produces(key, code)) latch->KeyEvent(key, down);
+            });
     }
     // Windows come and go under the program's control only.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -109,6 +117,14 @@ WindowEntry& WindowSystem::Impl::Add(WindowKind kind, WindowId parent) {
     WindowEntry& added = *entry;
     windows.emplace(added.id, std::move(entry));
     return added;
+}
+
+WindowEntry& WindowSystem::Impl::AddSurface(WindowKind kind, WindowId parent, Size size,
+                                            Colour back) {
+    WindowEntry& entry = Add(kind, parent);
+    entry.back = back & 0x00FFFFFF;
+    entry.surface = Bitmap(size.width, size.height, entry.back);
+    return entry;
 }
 
 void WindowSystem::Impl::Attach(WindowEntry& entry, std::unique_ptr<QWidget> widget) {
@@ -195,10 +211,9 @@ WindowSystem::~WindowSystem() = default;
 
 WindowId WindowSystem::CreateTopLevel(const std::string& title, Rect clientRect, Colour back,
                                       bool tool) {
-    WindowEntry& entry = impl_->Add(WindowKind::TopLevel, kNoWindow);
-    entry.back = back & 0x00FFFFFF;
+    WindowEntry& entry = impl_->AddSurface(WindowKind::TopLevel, kNoWindow,
+                                           {clientRect.width, clientRect.height}, back);
     entry.tool = tool;
-    entry.surface = Bitmap(clientRect.width, clientRect.height, entry.back);
     Qt::WindowFlags flags = tool ? Qt::Tool : Qt::Window;
     // The offscreen platform invents a 2-pixel frame and shifts windows to keep it on screen;
     // an offscreen run has no window manager to frame anything, like the X server bare.
@@ -213,9 +228,8 @@ WindowId WindowSystem::CreateTopLevel(const std::string& title, Rect clientRect,
 WindowId WindowSystem::CreateChild(WindowId parent, Rect rect, Colour back) {
     QWidget* parentWidget = impl_->WidgetOf(parent);
     if (!parentWidget) return kNoWindow;
-    WindowEntry& entry = impl_->Add(WindowKind::Child, parent);
-    entry.back = back & 0x00FFFFFF;
-    entry.surface = Bitmap(rect.width, rect.height, entry.back);
+    WindowEntry& entry =
+        impl_->AddSurface(WindowKind::Child, parent, {rect.width, rect.height}, back);
     auto widget = std::make_unique<SurfaceWidget>(entry, *impl_, parentWidget, Qt::Widget);
     widget->setGeometry(rect.x, rect.y, rect.width, rect.height);
     widget->hide();
@@ -228,7 +242,11 @@ void WindowSystem::Destroy(WindowId window) { impl_->DestroyTree(window); }
 bool WindowSystem::Exists(WindowId window) const { return impl_->Find(window) != nullptr; }
 
 void WindowSystem::Show(WindowId window, bool visible) {
-    if (QWidget* widget = impl_->WidgetOf(window)) widget->setVisible(visible);
+    WindowEntry* entry = impl_->Find(window);
+    if (!entry) return;
+    entry->widget->setVisible(visible);
+    // Nothing keeps an overlay above windows raised since it was last shown.
+    if (visible && entry->passThrough && impl_->mode == Mode::Live) entry->widget->raise();
 }
 
 bool WindowSystem::IsVisible(WindowId window) const {
@@ -240,14 +258,21 @@ void WindowSystem::Minimise(WindowId window) {
     WindowEntry* entry = impl_->Find(window);
     if (!entry || !entry->widget->isWindow()) return;
     entry->minimised = true;
-    entry->widget->showMinimized();
+    if (impl_->BareX())
+        X11SetMapped(impl_->live->Connection(), uint32_t(entry->widget->winId()), false);
+    else
+        entry->widget->showMinimized();
 }
 
 void WindowSystem::Restore(WindowId window) {
     WindowEntry* entry = impl_->Find(window);
     if (!entry || !entry->widget->isWindow()) return;
+    const bool hidden = entry->minimised && impl_->BareX();
     entry->minimised = false;
-    entry->widget->showNormal();
+    if (hidden)
+        X11SetMapped(impl_->live->Connection(), uint32_t(entry->widget->winId()), true);
+    else
+        entry->widget->showNormal();
 }
 
 bool WindowSystem::IsMinimised(WindowId window) const {
@@ -277,6 +302,11 @@ void WindowSystem::Impl::RaiseToolWindows() {
         tool->stamp = nextStamp++;
         if (mode == Mode::Live) tool->widget->raise();
     }
+    // Overlays stay above the tool windows.
+    for (auto& [id, overlay] : windows) {
+        if (overlay->passThrough && overlay->widget->isVisible() && mode == Mode::Live)
+            overlay->widget->raise();
+    }
 }
 
 WindowId WindowSystem::ActiveWindow() const {
@@ -288,6 +318,13 @@ void WindowSystem::SetTopmost(WindowId window, bool topmost) {
     WindowEntry* entry = impl_->Find(window);
     if (!entry || !entry->widget->isWindow() || entry->topmost == topmost) return;
     entry->topmost = topmost;
+    // A window shown already keeps its native window: changing the widget's flags would make
+    // a new one, with a new id and, without a window manager, a new place.
+    if (QWindow* native = entry->widget->windowHandle()) {
+        native->setFlag(Qt::WindowStaysOnTopHint, topmost);
+        if (topmost) entry->widget->raise();
+        return;
+    }
     bool visible = entry->widget->isVisible();
     entry->widget->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
     // Changing a window flag hides the window; put it back as it was.
@@ -521,14 +558,29 @@ bool WindowSystem::MouseButtonsBusy() const {
 
 bool WindowSystem::KeyDown(int virtualKey) const { return impl_->KeyIsDown(virtualKey); }
 
+int WindowSystem::TakeWheelNotches(WindowId window) {
+    WindowEntry* entry = impl_->Find(window);
+    if (!entry) return 0;
+    const int notches = entry->wheelDelta / kWheelNotch;
+    entry->wheelDelta -= notches * kWheelNotch;
+    return notches;
+}
+
 WindowId WindowSystem::Impl::HitTest(Point screen) const {
     auto topDown = [](std::vector<const WindowEntry*> list) {
         std::reverse(list.begin(), list.end());
         return list;
     };
     WindowId hit = kNoWindow;
+    // A panel is kept above its owner, wherever it was dragged.
+    for (const auto& [id, panel] : windows) {
+        if (panel->parent != kNoWindow && panel->widget->isWindow() && Shown(*panel) &&
+            FrameRectOf(*panel).Contains(screen))
+            hit = id;
+    }
     for (const WindowEntry* top : topDown(TopLevelsBottomUp())) {
-        if (Shown(*top) && FrameRectOf(*top).Contains(screen)) {
+        if (hit != kNoWindow) break;
+        if (Shown(*top) && !top->passThrough && FrameRectOf(*top).Contains(screen)) {
             hit = top->id;
             break;
         }
@@ -550,7 +602,11 @@ WindowId WindowSystem::Impl::HitTest(Point screen) const {
 WindowId WindowSystem::WindowAt(Point screen) const {
     // The offscreen platform's widgetAt does not know about stacking; our own table does.
     if (impl_->Offscreen()) return impl_->HitTest(screen);
-    return impl_->OwnerOf(QApplication::widgetAt(screen.x, screen.y));
+    const WindowId owner = impl_->OwnerOf(QApplication::widgetAt(screen.x, screen.y));
+    // The X server already looks through an overlay; should Qt not, our own table does.
+    const WindowEntry* entry = impl_->Find(owner);
+    if (entry && entry->passThrough) return impl_->HitTest(screen);
+    return owner;
 }
 
 WindowId WindowSystem::FocusWindow() const {

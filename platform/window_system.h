@@ -136,7 +136,8 @@ struct ScriptStep {
         Restore,
         DropFile,    // `text` dropped onto `window`
         EndSession,  // the session asks the program to end (SIGTERM, log-out)
-        Wait,        // nothing happens this pass
+        Wheel,  // the wheel over `window` turned point.y notches (positive: away from the user)
+        Wait,   // nothing happens this pass
     };
     Kind kind = Kind::Wait;
     Point point{};
@@ -155,6 +156,12 @@ struct RecordedMessage {
 struct PrintJob {
     std::string documentName;
     Bitmap picture;
+};
+
+// A top-level window of the desktop: one of ours or another program's.
+struct DesktopWindow {
+    WindowId ours = kNoWindow;  // our top-level window; kNoWindow for another program's
+    Rect outer;                 // its outer rectangle on the screen, frame and border included
 };
 
 struct RecordedMenu {
@@ -179,6 +186,13 @@ class WindowSystem {
                             bool tool = false);
     // A frameless child placed at `rect` in the parent's client coordinates. Created hidden.
     WindowId CreateChild(WindowId parent, Rect rect, Colour back);
+    // A frameless picture over every other window at `screenRect` (a preview under the
+    // pointer): it never takes the focus, the pointer's input goes through it to the window
+    // beneath, and WindowAt never answers it. Created hidden; raised whenever it is shown.
+    WindowId CreateOverlay(Rect screenRect, Colour back);
+    // A frameless top-level panel at `screenRect`, kept above `owner` and going with it. Created
+    // hidden.
+    WindowId CreatePanel(WindowId owner, Rect screenRect, Colour back);
     void Destroy(WindowId window);
     bool Exists(WindowId window) const;
     void Show(WindowId window, bool visible = true);
@@ -282,12 +296,23 @@ class WindowSystem {
     // know whether to poll quickly must leave the tap to the pointer handling.
     bool MouseButtonsBusy() const;
     bool KeyDown(int virtualKey) const;
+    // Whole notches the mouse wheel turned over `window` since the last call (positive: away
+    // from the user); the call takes them.
+    int TakeWheelNotches(WindowId window);
     WindowId WindowAt(Point screen) const;  // the innermost window or control of ours
     WindowId FocusWindow() const;
     void SetFocus(WindowId window);
     Size ScreenSize() const;
     FrameMetrics Metrics() const;
+    // The pixels of a rectangle of the screen (parts off the screen black); an empty bitmap
+    // when the screen cannot be read, never a picture that only looks black. Without an X
+    // server (and offscreen) the picture is composed from our own windows' surfaces, over the
+    // foreign windows of a script.
     Bitmap GrabScreen(Rect screen) const;
+    // The top-level window at a point of the screen, ours or another program's (a window
+    // manager's frame counts as the window it frames); nullopt over the bare desktop. Without
+    // an X server only our own windows are known.
+    std::optional<DesktopWindow> TopLevelAt(Point screen) const;
 
     // ---- dialogs -----------------------------------------------------------------------------
     int MessageBox(WindowId owner, const std::string& title, const std::string& text,
@@ -337,6 +362,11 @@ class WindowSystem {
     // A queued name is answered only when that item is in the menu and it and every submenu
     // above it are enabled: the user could not have picked it otherwise.
     void QueueMenuAnswer(std::optional<std::string> name);
+    // Another program's window, below all of ours, showing `picture` in its outer rectangle:
+    // TopLevelAt finds it and GrabScreen shows it.
+    void AddForeignWindow(Rect outer, const Bitmap& picture);
+    // The next GrabScreen fails, as a screen that cannot be read does.
+    void FailNextGrab();
     // What was shown and sounded, in Scripted and Headless mode.
     const std::vector<RecordedMessage>& Messages() const;
     const std::vector<RecordedMenu>& PopupMenus() const;  // every menu popped up, in order

@@ -14,6 +14,7 @@
 #include "platform/clipboard_probe.h"
 #include "platform/live_input.h"
 #include "platform/press_latch.h"
+#include "platform/raw_key_watch.h"
 #include "platform/window_entry.h"
 #include "platform/window_system.h"
 
@@ -31,6 +32,8 @@ struct WindowSystem::Impl final : public QObject, public WindowEvents {
     // The entry whose widget is `widget` or the nearest of its ancestors; none when not ours.
     WindowId OwnerOf(const QWidget* widget) const;
     WindowEntry& Add(WindowKind kind, WindowId parent);
+    // An entry with a retained surface of `size` cleared to `back`.
+    WindowEntry& AddSurface(WindowKind kind, WindowId parent, Size size, Colour back);
     void Attach(WindowEntry& entry, std::unique_ptr<QWidget> widget);
     void DestroyTree(WindowId window);
     std::vector<const WindowEntry*> ChildrenOf(WindowId parent) const;  // bottom to top
@@ -62,6 +65,9 @@ struct WindowSystem::Impl final : public QObject, public WindowEvents {
     // No real desktop behind the windows (Headless and Scripted): the window table stands in
     // for stacking, focus and hit testing, and the clipboard is our own.
     bool Offscreen() const { return mode != Mode::Live; }
+    // Live mode on an X server without a window manager: nothing would take a minimised
+    // window off the screen (Qt leaves it there), so minimising hides it.
+    bool BareX() const;
 
     // WindowEvents
     void CloseRequested(WindowEntry& entry) override;
@@ -81,7 +87,9 @@ struct WindowSystem::Impl final : public QObject, public WindowEvents {
     bool busy = false;
     QTimer wakeTimer;
     std::unique_ptr<LiveInput> live;
-    std::unique_ptr<PressLatch> latch;  // Live mode: taps shorter than a pass
+    std::unique_ptr<PressLatch> latch;          // Live mode: taps shorter than a pass
+    std::unique_ptr<RawKeyWatch> rawKeys;       // Live mode on X: F8 and Esc whoever has the focus
+    mutable std::optional<bool> windowManager;  // asked once, on the first minimise
     std::function<void()> displayLostCleanUp;
     bool endRequested = false;  // an EndSession step (Live mode asks the signal flag)
 
@@ -99,6 +107,13 @@ struct WindowSystem::Impl final : public QObject, public WindowEvents {
     std::deque<std::optional<Colour>> colourAnswers;
     std::deque<std::optional<FontSpec>> fontAnswers;
     std::deque<std::optional<std::string>> menuAnswers;
+    // Scripted: other programs' windows, bottom to top, all below ours; and a grab set to fail.
+    struct ForeignWindow {
+        Rect outer;
+        Bitmap picture;
+    };
+    std::vector<ForeignWindow> foreignWindows;
+    bool failNextGrab = false;
     std::vector<RecordedMessage> messages;
     std::vector<RecordedMenu> menus;
     std::vector<PrintJob> printJobs;
@@ -108,6 +123,9 @@ struct WindowSystem::Impl final : public QObject, public WindowEvents {
     // Live mode on X: asks the clipboard's owner for its formats; made on first use.
     std::unique_ptr<ClipboardProbe> clipboardProbe;
 };
+
+// One notch of a mouse wheel, in Qt's eighths of a degree.
+inline constexpr int kWheelNotch = 120;
 
 // Pops the front of a scripted answer queue, or `fallback` when the queue is empty.
 template <typename T>

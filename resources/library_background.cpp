@@ -41,7 +41,8 @@ Colour ColourAt(int x) {
 
 Bitmap PaintLibraryBackground() {
     Bitmap picture(kLibraryBackgroundWidth, kLibraryBackgroundHeight);
-    for (int x = 0; x < picture.Width(); ++x) picture.FillRect({x, 0, 1, picture.Height()}, ColourAt(x));
+    for (int x = 0; x < picture.Width(); ++x)
+        picture.FillRect({x, 0, 1, picture.Height()}, ColourAt(x));
     return picture;
 }
 

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-image-formats-plugins qt6-translations-l10n libgif-dev libxcb1-dev
-  libspng-dev libgraphicsmagick++1-dev
+  libxcb-xinput-dev libspng-dev libgraphicsmagick++1-dev
   fonts-ipafont fonts-liberation
   googletest libgtest-dev libbenchmark-dev libmuparser-dev
   xvfb xauth xdotool xclip imagemagick x11-utils

@@ -21,8 +21,8 @@
 
 #include "platform/bitmap.h"
 #include "platform/window_system.h"
-#include "symbols/saved_file_names.h"
 #include "symbols/record_building.h"
+#include "symbols/saved_file_names.h"
 #include "symbols/symbol_record.h"
 #include "symbols/text_render.h"
 

@@ -1,8 +1,9 @@
 // 位置の補正 and 大きさの補正 of a composite: an element dragged or resized, the picture growing
 // with it, the values refused, and 終了 putting everything back.
+#include "app/correct_elements.h"
+
 #include <gtest/gtest.h>
 
-#include "app/correct_elements.h"
 #include "app/symbol_commands.h"
 #include "tests/compose/compose_fixture.h"
 #include "tests/support/pixel_count.h"
@@ -36,8 +37,8 @@ class CorrectElementsScenario : public ComposeScenario {
         const std::vector<ElementSpan> elements = Elements(symbol);
         for (size_t i = 0; i < elements.size(); ++i) {
             if (elements[i].header.elementKind != kind) continue;
-            if (kind != kKindText || TextSpecAt(RecordOf(symbol).states[1].data,
-                                                elements[i].offset)->text == text)
+            if (kind != kKindText ||
+                TextSpecAt(RecordOf(symbol).states[1].data, elements[i].offset)->text == text)
                 return int(i);
         }
         ADD_FAILURE() << "no element " << text;
@@ -85,11 +86,11 @@ TEST_F(CorrectElementsScenario, DraggingAnElementRightWidensThePictureAndKeepsIt
     EXPECT_EQ(after.elementY, before.elementY);
     EXPECT_EQ(BitmapOf(composite).Dimensions(), (Size{size.width + 40, size.height}));
     EXPECT_EQ(RecordOf(composite).states[1].bitmapWidth, size.width + 40);
-    EXPECT_EQ(test::CountInk(BitmapOf(composite),
-                             {after.elementX, after.elementY, after.elementWidth,
-                              after.elementHeight},
-                             0xFFFFFF),
-              test::CountInk(alone, 0xFFFFFF));
+    EXPECT_EQ(
+        test::CountInk(BitmapOf(composite),
+                       {after.elementX, after.elementY, after.elementWidth, after.elementHeight},
+                       0xFFFFFF),
+        test::CountInk(alone, 0xFFFFFF));
     // The correction is over: its page, frame and element window are gone.
     EXPECT_EQ(app->page.pageKind, page::kBlank);
     EXPECT_FALSE(Ws().TrackingFrameOf(app->windows.main));
@@ -134,7 +135,8 @@ TEST_F(CorrectElementsScenario, SizesOutsideTheirLimitsAreRefusedWithTheirMessag
     const int image = ElementOf(composite, "", kKindImage), text = ElementOf(composite, "a");
     const Rect client = Ws().ClientRect(app->windows.main);
     const std::string wide = "幅は" + std::to_string(client.width) + " 以下でなければなりません。";
-    const std::string tall = "高さは" + std::to_string(client.height) + " 以下でなければなりません。";
+    const std::string tall =
+        "高さは" + std::to_string(client.height) + " 以下でなければなりません。";
     struct Case {
         int element;
         std::string typed;
@@ -182,9 +184,9 @@ TEST_F(CorrectElementsScenario, AnAcceptedSizeIsDrawnAndTheTopLeftKept) {
     const ElementHeader after = HeaderOf(composite, image);
     EXPECT_EQ((Size{after.elementWidth, after.elementHeight}), (Size{20, 30}));
     EXPECT_EQ((Point{after.elementX, after.elementY}), (Point{before.elementX, before.elementY}));
-    EXPECT_EQ(test::CountPixels(BitmapOf(composite), {after.elementX, after.elementY, 20, 30},
-                                0x000000),
-              20 * 30);
+    EXPECT_EQ(
+        test::CountPixels(BitmapOf(composite), {after.elementX, after.elementY, 20, 30}, 0x000000),
+        20 * 30);
 
     const int text = ElementOf(composite, "a");
     Correct(composite, "sel0902",

@@ -52,8 +52,8 @@ TEST_F(ImageOpenScenario, OpenInTheMenuBarShowsTheCroppedPictureAt224And88) {
 }
 
 TEST_F(ImageOpenScenario, FilesDroppedOnTheMainWindowOrASymbolWindowOpen) {
-    ASSERT_TRUE(Run({On(ScriptStep::Kind::DropFile, app->windows.main,
-                        Picture("first.png", {3, 3}))}));
+    ASSERT_TRUE(
+        Run({On(ScriptStep::Kind::DropFile, app->windows.main, Picture("first.png", {3, 3}))}));
     EXPECT_EQ(Title(), "Sigilcraft  メインウィンドウ  記号ウィンドウ数＝1");
     const WindowId first = Newest().window;
     EXPECT_EQ(Newest().record.symbolName, "first.png");

@@ -147,8 +147,8 @@ TEST_F(SaveScenario, OverwriteOfASymbolFromAnotherFormatLeavesItsFileAlone) {
     Overwrite(x);
     EXPECT_EQ(Ws().BeepCount(), 1);
     EXPECT_EQ(LastMessage(), "拡張子の未指定 / 拡張子を指定して下さい。");
-    EXPECT_EQ(ReadWholeFile(Path("scan.tga")), (std::vector<uint8_t>{'T', 'G', 'A', ' ', 'b',
-                                                                       'y', 't', 'e', 's'}));
+    EXPECT_EQ(ReadWholeFile(Path("scan.tga")),
+              (std::vector<uint8_t>{'T', 'G', 'A', ' ', 'b', 'y', 't', 'e', 's'}));
     EXPECT_EQ(Names(), std::vector<std::string>{"scan.tga"});
     EXPECT_EQ(RecordOf(x).symbolName, name);
 }
@@ -173,8 +173,8 @@ TEST_F(SaveScenario, AFailedWriteSaysWhyAndKeepsEverythingAsItWas) {
     };
     const Case cases[] = {
         {locked + "/x.png", "画像ファイルを書き込めませんでした。\n" + locked + "/x.png: "},
-        {Path("missing/x.png"),
-         "画像ファイルを書き込めませんでした。\n" + Path("missing/x.png") + ": フォルダーがありません。"},
+        {Path("missing/x.png"), "画像ファイルを書き込めませんでした。\n" + Path("missing/x.png") +
+                                    ": フォルダーがありません。"},
         {Path("kept.gif"), "記号ファイル（.sym）を書き込めませんでした。\n" + Path("kept.sym") +
                                ": 読み取り専用のファイルです。"},
     };

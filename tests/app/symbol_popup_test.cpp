@@ -55,7 +55,8 @@ TEST_F(PopupScenario, TheCommandPictureIsTheWindowForPositiveAndNegativeMargins)
     PaintSymbolWindow(app->symbols, m);
     for (int symbol : {dot, m}) {
         SCOPED_TRACE(symbol);
-        Choose(symbol, "sel1600");  // プロパティ: it only reads, the picture is prepared all the same
+        Choose(symbol,
+               "sel1600");  // プロパティ: it only reads, the picture is prepared all the same
         const std::optional<Bitmap> written = LoadImageFile(WorkBitmap());
         ASSERT_TRUE(written);
         EXPECT_EQ(*written, Shown(symbol));

@@ -82,7 +82,7 @@ TEST_F(ValueBox, OkAppliesAcceptedValuesAndBeepsAtEveryOther) {
         {"sel0910", ",0", 1, 0, {15, 18}, start, 216},  // the window would stand past the edge
         {"sel0910", ",0", 1, 0, {15, 18}, start, 216 + 15},
         {"sel0910", ",0", 0, 0, {15, 18}, {-1, 0}, 216 + 16},  // 16 pixels stay inside
-        {"sel0910", "0,", 1, 0, {15, 18}, start, 0, 100},  // under the status bar
+        {"sel0910", "0,", 1, 0, {15, 18}, start, 0, 100},      // under the status bar
         {"sel0910", "0,", 0, 0, {15, 18}, {0, -1}, 0, 80 + 22 + 16},
     };
     for (const Case& c : cases) {
@@ -109,10 +109,10 @@ TEST_F(ValueBox, OkAppliesAcceptedValuesAndBeepsAtEveryOther) {
         EXPECT_EQ(Placed(glyph), (Point{216 + place.x, 80 + place.y}));
         if (c.beeps == 0 && std::string(c.item) == "sel0910") {
             const Size window{Screen(glyph).width, Screen(glyph).height};
-            EXPECT_EQ(app->status.texts[2],
-                      "(" + std::to_string(place.x) + " ，" + std::to_string(place.y) + ")ー(" +
-                          std::to_string(place.x + window.width - 1) + " ，" +
-                          std::to_string(place.y + window.height - 1) + ")");
+            EXPECT_EQ(app->status.texts[2], "(" + std::to_string(place.x) + " ，" +
+                                                std::to_string(place.y) + ")ー(" +
+                                                std::to_string(place.x + window.width - 1) + " ，" +
+                                                std::to_string(place.y + window.height - 1) + ")");
         }
         Command("sel0700", glyph);
     }
@@ -134,9 +134,9 @@ TEST_F(ValueBox, APageWithoutItsSymbolTellsWhichCommandChoosesOne) {
         int pageKind;
         std::string_view hint;
     };
-    for (const Case& c : {Case{page::kRotation, kRotationHint},
-                          Case{page::kLineWidth, kLineWidthHint},
-                          Case{page::kPosition, kPositionHint}}) {
+    for (const Case& c :
+         {Case{page::kRotation, kRotationHint}, Case{page::kLineWidth, kLineWidthHint},
+          Case{page::kPosition, kPositionHint}}) {
         SCOPED_TRACE(c.pageKind);
         app->page.pageKind = c.pageKind;
         const int beeps = Ws().BeepCount();
@@ -174,8 +174,8 @@ TEST_F(ValueBox, TheLineCommandsDrawAStretchedStrokeSymbolAgainAtItsSize) {
     Command("sel0163", glyph);  // アンチエイリアシング on
     EXPECT_EQ(RecordOf(glyph).states[1].antialias, 1);
     EXPECT_EQ(BitmapOf(glyph).Dimensions(), (Size{254, 304}));
-    const int greys = test::CountInk(BitmapOf(glyph), 0xFFFFFF) -
-                      test::CountPixels(BitmapOf(glyph), 0x000000);
+    const int greys =
+        test::CountInk(BitmapOf(glyph), 0xFFFFFF) - test::CountPixels(BitmapOf(glyph), 0x000000);
     EXPECT_GT(greys, 0);
     Command("sel0161", glyph);  // プログラムで設定: one pixel again, still stretched
     EXPECT_EQ(RecordOf(glyph).states[1].lineWidth, 0);

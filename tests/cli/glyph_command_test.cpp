@@ -24,10 +24,16 @@ TEST_F(GlyphCommand, DrawsTheGlyphWithThePenSmoothingAndScaleAsked) {
     const Case cases[] = {
         {{}, {15, 18}, "線の太さ: プログラムで設定", "アンチエイリアシング: なし", 0xFFFFFF},
         {{"--line-width", "2"}, {16, 19}, "線の太さ: 2", "アンチエイリアシング: なし", 0x000000},
-        {{"--antialias"}, {15, 18}, "線の太さ: プログラムで設定", "アンチエイリアシング: あり",
+        {{"--antialias"},
+         {15, 18},
+         "線の太さ: プログラムで設定",
+         "アンチエイリアシング: あり",
          0xAAAAAA},
-        {{"--scale", "2", "--line-width", "5"}, {34, 40}, "線の太さ: 5",
-         "アンチエイリアシング: なし", 0x000000},
+        {{"--scale", "2", "--line-width", "5"},
+         {34, 40},
+         "線の太さ: 5",
+         "アンチエイリアシング: なし",
+         0x000000},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -53,10 +59,15 @@ TEST_F(GlyphCommand, DrawsTheGlyphWithThePenSmoothingAndScaleAsked) {
 }
 
 TEST_F(GlyphCommand, RefusesGlyphsWidthsAndScalesOutOfRangeWithoutWritingAFile) {
-    for (const std::vector<std::string>& extra :
-         {std::vector<std::string>{"88"}, {"106"}, {"abc"}, {"90", "--line-width", "0"},
-          {"90", "--line-width", "6"}, {"90", "--scale", "0"}, {"90", "--scale", "1e30"},
-          {"90", "--scale", "nan"}, {"90", "--scale", "101"}}) {
+    for (const std::vector<std::string>& extra : {std::vector<std::string>{"88"},
+                                                  {"106"},
+                                                  {"abc"},
+                                                  {"90", "--line-width", "0"},
+                                                  {"90", "--line-width", "6"},
+                                                  {"90", "--scale", "0"},
+                                                  {"90", "--scale", "1e30"},
+                                                  {"90", "--scale", "nan"},
+                                                  {"90", "--scale", "101"}}) {
         std::vector<std::string> args = {"glyph", "-o", folder / "x.png"};
         args.insert(args.end(), extra.begin(), extra.end());
         const CliRun run = RunNotavista(args, folder.Path());

@@ -51,6 +51,37 @@ TEST_F(InfoCommand, ListsAGraphSymbolWithItsFormula) {
     EXPECT_EQ(lines[6], "  数式: x=9*cos(t)^3,y=9*sin(t)^3");
 }
 
+// Width and height from a BMP file's header.
+std::pair<int32_t, int32_t> BmpSize(const std::vector<uint8_t>& bmp) {
+    auto at = [&bmp](size_t offset) {
+        return int32_t(bmp.at(offset) | bmp.at(offset + 1) << 8 | bmp.at(offset + 2) << 16 |
+                       uint32_t(bmp.at(offset + 3)) << 24);
+    };
+    return {at(18), at(22)};
+}
+
+TEST_F(InfoCommand, ATextTurnedOnceOrMoreListsItsAngleAndTheKeptPicture) {
+    Make({"text", "F", "-o", folder / "upright.bmp"});
+    Make({"text", "F", "--rotate", "90", "-o", folder / "quarter.bmp"});
+    Make({"text", "F", "--rotate", "90", "--rotate=45", "-o", folder / "turned.png"});
+    const auto [w, h] = BmpSize(FileBytes(folder.Path() / "upright.bmp"));
+    EXPECT_EQ(BmpSize(FileBytes(folder.Path() / "quarter.bmp")), std::pair(h, w));
+
+    const CliRun turned = RunNotavista({"info", "turned.png"}, folder.Path());
+    ASSERT_EQ(turned.exitCode, 0) << turned.err;
+    EXPECT_EQ(Lines(turned.out).back(),
+              "回転: 135 度  回転前の画像: " + std::to_string(w) + " x " + std::to_string(h));
+    const CliRun upright = RunNotavista({"info", "upright.bmp"}, folder.Path());
+    EXPECT_EQ(upright.out.find("回転"), std::string::npos);
+
+    for (const char* bad : {"x", "", "1e999", "nan"}) {
+        const CliRun run =
+            RunNotavista({"text", "F", "--rotate", bad, "-o", folder / "b.png"}, folder.Path());
+        EXPECT_EQ(run.exitCode, 2) << bad;
+        EXPECT_NE(run.err.find("--rotate"), std::string::npos) << run.err;
+    }
+}
+
 TEST_F(InfoCommand, DamagedOrTruncatedSideFilesGiveOneLineAndExitOne) {
     Make({"text", "x", "-o", folder / "t.png"});
     Make({"plot", "y=x", "-o", folder / "g.png"});

@@ -21,8 +21,8 @@ TEST_F(OpenCommand, SavesTheCroppedPictureAndItsSideFile) {
     scan.FillRect({30, 12, 10, 6}, Rgb(20, 20, 30));
     scan.SetPixel(70, 45, Rgb(235, 235, 235));  // a speck too faint to count
     ASSERT_TRUE(SaveImageFile(scan, folder / "scan.bmp", ImageFormat::Bmp));
-    const CliRun run = RunNotavista({"open", folder / "scan.bmp", "-o", folder / "f.png"},
-                                    folder.Path());
+    const CliRun run =
+        RunNotavista({"open", folder / "scan.bmp", "-o", folder / "f.png"}, folder.Path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const std::optional<Bitmap> saved = LoadImageFile(folder / "f.png");
@@ -61,8 +61,8 @@ TEST_F(OpenCommand, APictureThatCannotBeReadEndsWithTheMessageAndNoFile) {
         {folder / "notes.txt", "ファイル形式の不一致: 処理対象となるファイル形式ではありません。"},
     };
     for (const auto& c : cases) {
-        const CliRun run = RunNotavista({"open", c.picture, "-o", folder / "out.png"},
-                                        folder.Path());
+        const CliRun run =
+            RunNotavista({"open", c.picture, "-o", folder / "out.png"}, folder.Path());
         EXPECT_EQ(run.exitCode, 1) << c.picture;
         EXPECT_EQ(Lines(run.err), std::vector<std::string>{c.message}) << c.picture;
         EXPECT_FALSE(std::filesystem::exists(folder.Path() / "out.png")) << c.picture;

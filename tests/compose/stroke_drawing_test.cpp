@@ -1,10 +1,11 @@
 // Line drawings: the polyline renderer's pen, the smoothing of their edges and the pen width a
 // rebuild chooses.
+#include "compose/stroke_drawing.h"
+
 #include <gtest/gtest.h>
 
 #include "compose/antialias_edges.h"
 #include "compose/choose_line_width.h"
-#include "compose/stroke_drawing.h"
 #include "tests/support/pixel_count.h"
 
 namespace nv {
@@ -88,10 +89,9 @@ TEST(PolylineRenderer, AZeroLengthSegmentPlotsOnePenAndMeasuringDrawsNothing) {
 }
 
 TEST(PolylineRenderer, SteepAndShallowSegmentsSetOnePixelPerStepWhicheverEndComesFirst) {
-    for (const auto& [from, to] : {std::pair{Point{0, 0}, Point{9, 4}},
-                                   std::pair{Point{9, 4}, Point{0, 0}},
-                                   std::pair{Point{0, 0}, Point{4, 9}},
-                                   std::pair{Point{4, 9}, Point{0, 0}}}) {
+    for (const auto& [from, to] :
+         {std::pair{Point{0, 0}, Point{9, 4}}, std::pair{Point{9, 4}, Point{0, 0}},
+          std::pair{Point{0, 0}, Point{4, 9}}, std::pair{Point{4, 9}, Point{0, 0}}}) {
         Polylines line;
         line.Add({from.x, from.y, true});
         line.Add({to.x, to.y, false});
@@ -151,10 +151,10 @@ TEST(ChooseLineWidth, TheUsersWidthElseBoldOrALargeTextOfSensibleShapeAsksForTwo
         Size place;
         bool large;
     };
-    for (const Case& c : {Case{22, {20, 20}, false}, Case{23, {20, 20}, true},
-                          Case{23, {7, 7}, false}, Case{23, {8, 7}, true}, Case{23, {7, 8}, true},
-                          Case{23, {1000, 333}, false}, Case{23, {1000, 334}, true},
-                          Case{23, {10, 30}, false}, Case{23, {10, 29}, true}}) {
+    for (const Case& c :
+         {Case{22, {20, 20}, false}, Case{23, {20, 20}, true}, Case{23, {7, 7}, false},
+          Case{23, {8, 7}, true}, Case{23, {7, 8}, true}, Case{23, {1000, 333}, false},
+          Case{23, {1000, 334}, true}, Case{23, {10, 30}, false}, Case{23, {10, 29}, true}}) {
         EXPECT_EQ(CountsAsLargeText(c.fontSize, c.place), c.large)
             << c.fontSize << " on " << c.place.width << " x " << c.place.height;
     }

@@ -28,9 +28,8 @@ TEST_F(StrokeRebuild, ATextOf23OrMoreBesideABarGivesTheBarTwoPixels) {
         RecordOf(composite).states[1].boldFlag = c.bold;
         ASSERT_TRUE(RedrawSymbol(app->symbols, composite).rebuilt);
         const std::vector<ElementSpan> elements = Elements(composite);
-        const auto stroke = std::find_if(elements.begin(), elements.end(), [](const auto& e) {
-            return IsStrokeElement(e.header);
-        });
+        const auto stroke = std::find_if(elements.begin(), elements.end(),
+                                         [](const auto& e) { return IsStrokeElement(e.header); });
         ASSERT_NE(stroke, elements.end());
         const ElementHeader& h = stroke->header;
         EXPECT_EQ(h.elementWidth, 30);

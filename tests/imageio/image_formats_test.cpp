@@ -11,12 +11,12 @@ namespace {
 
 TEST(ImageFormats, EveryExtensionHasItsPlaceAndSlot) {
     const std::vector<std::pair<std::string, int>> table = {
-        {"bmp", 1},  {"dib", 1},  {"rle", 1},  {"jpg", 2},  {"jpeg", 2}, {"jpe", 2},
-        {"j61", 2},  {"png", 3},  {"gif", 4},  {"mag", 5},  {"pi", 6},   {"p2", 7},
-        {"tga", 8},  {"pic", 9},  {"pct", 9},  {"pict", 9}, {"q4", 10},  {"ras", 11},
-        {"sun", 11}, {"pcx", 12}, {"psd", 13}, {"pcd", 14}, {"cam", 15}, {"tif", 16},
+        {"bmp", 1},   {"dib", 1},  {"rle", 1},  {"jpg", 2},  {"jpeg", 2}, {"jpe", 2},
+        {"j61", 2},   {"png", 3},  {"gif", 4},  {"mag", 5},  {"pi", 6},   {"p2", 7},
+        {"tga", 8},   {"pic", 9},  {"pct", 9},  {"pict", 9}, {"q4", 10},  {"ras", 11},
+        {"sun", 11},  {"pcx", 12}, {"psd", 13}, {"pcd", 14}, {"cam", 15}, {"tif", 16},
         {"tiff", 16}, {"nsk", 16}, {"fxt", 17}, {"wmf", 18}, {"pbm", 19}, {"pgm", 19},
-        {"ppm", 19}, {"pnm", 19}, {"emf", 20}, {"gpx", 21}, {"xpm", 22}, {"pms", 23}};
+        {"ppm", 19},  {"pnm", 19}, {"emf", 20}, {"gpx", 21}, {"xpm", 22}, {"pms", 23}};
     ASSERT_EQ(table.size(), size_t(kImageFormatCount));
     for (size_t i = 0; i < table.size(); ++i) {
         const auto& [extension, slot] = table[i];

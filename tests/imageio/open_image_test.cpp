@@ -2,9 +2,8 @@
 // and cropped; the messages of what cannot be opened, and damaged side files passed over.
 #include "imageio/open_image.h"
 
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstring>
@@ -26,8 +25,8 @@ constexpr Colour kWhite = 0xFFFFFF, kBlack = 0x000000;
 const char* const kDataFailure = "データの読み取りに失敗しました。";
 
 // Offsets in a side file: the record (its base state at 132), then the first element.
-constexpr size_t kKind = 0, kElementCount = 1, kFileNameIndex = 3, kState1 = 132,
-                 kDataSize = 212, kHasImage = 221, kElement = 243;
+constexpr size_t kKind = 0, kElementCount = 1, kFileNameIndex = 3, kState1 = 132, kDataSize = 212,
+                 kHasImage = 221, kElement = 243;
 
 // White paper with a black block and a red mark: the ink's box is x 10..17, y 8..12.
 Bitmap Ink() {

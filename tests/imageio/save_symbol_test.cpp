@@ -134,9 +134,8 @@ TEST(SaveSymbol, ASideFileThatCannotBeWrittenKeepsTheOldPictureAndTheName) {
     std::filesystem::permissions(folder + "Pic.sym", std::filesystem::perms::owner_read);
 
     record.symbolName = "Renamed";
-    const SaveOutcome outcome =
-        SaveSymbolPicture(record, WindowPicture(RecordWithMargins(4, 4), Counting()),
-                          folder + "Pic.png");
+    const SaveOutcome outcome = SaveSymbolPicture(
+        record, WindowPicture(RecordWithMargins(4, 4), Counting()), folder + "Pic.png");
     EXPECT_EQ(outcome.error, SaveError::SideFileNotWritten);
     EXPECT_EQ(outcome.reason, folder + "Pic.sym: 読み取り専用のファイルです。");
     EXPECT_EQ(ReadWholeFile(folder + "Pic.png"), oldPicture);

@@ -152,6 +152,8 @@ TEST(StoredSymbol, DamagedLengthsAreRefused) {
         {"negative snapshot width", 233, {0xFF, 0xFF, 0xFF, 0xFF}},
         {"snapshot wider than any bitmap", 233, {0x00, 0x00, 0x01, 0x00}},
         {"snapshot of 30000 x 30000", 233, {0x30, 0x75, 0, 0, 0x30, 0x75, 0, 0}},
+        {"turned without a snapshot (0 x 0)", 233, {0, 0, 0, 0, 0, 0, 0, 0}},
+        {"turned with a snapshot 0 pixels high", 237, {0, 0, 0, 0}},
         {"no elements", 1, {0x00, 0x00}},
         {"more elements than data", 1, {0x02, 0x00}},
         {"element of size 0", 243 + 1, {0, 0, 0, 0}},

@@ -31,9 +31,9 @@ TEST(LibraryCell, ALargeBitmapShowsItsTopLeft54By54Unscaled) {
     symbol.SetPixel(53, 53, 0x000000);
     symbol.SetPixel(54, 10, 0x000000);  // past the shown part
     symbol.SetPixel(10, 54, 0x000000);
-    const Bitmap cell = PaintLibraryCell(symbol, LibraryColours(kUserLibrary, LibraryPicture::Cell,
-                                                                Colours(0x000000, 0xFFFFFF)),
-                                         LibraryPicture::Cell);
+    const Bitmap cell = PaintLibraryCell(
+        symbol, LibraryColours(kUserLibrary, LibraryPicture::Cell, Colours(0x000000, 0xFFFFFF)),
+        LibraryPicture::Cell);
     ASSERT_EQ(cell.Dimensions(), (Size{58, 58}));
     EXPECT_EQ(cell.Pixel(2, 2), 0x000000u);
     EXPECT_EQ(cell.Pixel(55, 55), 0x000000u);
@@ -95,9 +95,9 @@ TEST(LibraryCell, TheExtendedLibraryPaintsItsOwnColoursAndACellFrame) {
     EXPECT_EQ(cell.Pixel(x0 + 2, x0 + 2), 0xFFFFFEu);
     EXPECT_EQ(cell.Pixel(x0, x0), 0xC0C0C0u);
 
-    const Bitmap image = PaintLibraryCell(
-        symbol, LibraryColours(kExtendedLibrary, LibraryPicture::Image, base),
-        LibraryPicture::Image);
+    const Bitmap image =
+        PaintLibraryCell(symbol, LibraryColours(kExtendedLibrary, LibraryPicture::Image, base),
+                         LibraryPicture::Image);
     EXPECT_EQ(image.Pixel(0, 0), 0xFF8060u);
     EXPECT_EQ(image.Pixel(3, 3), 0xFFFFFFu);
     EXPECT_EQ(CountPixels(image, 0xFFFFFF), 2);

@@ -55,17 +55,16 @@ class LibraryChanges : public LibraryFixture {
             const Bitmap& bitmap = symbols[n].bitmap;
             const std::optional<Bitmap> image = ReadLibraryImage(files, view, int(n));
             ASSERT_TRUE(image);
-            EXPECT_EQ(*image, PaintLibraryCell(bitmap,
-                                               LibraryColours(library, LibraryPicture::Image,
-                                                              record.states[1]),
-                                               LibraryPicture::Image));
+            EXPECT_EQ(*image,
+                      PaintLibraryCell(
+                          bitmap, LibraryColours(library, LibraryPicture::Image, record.states[1]),
+                          LibraryPicture::Image));
             EXPECT_EQ(image->Dimensions(), (Size{bitmap.Width() + 4, bitmap.Height() + 4}));
             const Point at = CellPosition(int(n));
             EXPECT_EQ(sheet->Crop({at.x, at.y, kCellSize, kCellSize}),
-                      PaintLibraryCell(bitmap,
-                                       LibraryColours(library, LibraryPicture::Cell,
-                                                      record.states[1]),
-                                       LibraryPicture::Cell));
+                      PaintLibraryCell(
+                          bitmap, LibraryColours(library, LibraryPicture::Cell, record.states[1]),
+                          LibraryPicture::Cell));
         }
     }
 };
@@ -236,7 +235,8 @@ TEST_F(LibraryChanges, ALeftoverCommitIsCarriedOutAndStrayTemporariesGo) {
     WriteFileAtomically(files.images, two.at("ユーザーズ記号個別イメージ"));
     WriteFileAtomically(TemporaryPath(files.wholeImage), two.at("ユーザーズ記号全体イメージ.bmp"));
     WriteFileAtomically(TemporaryPath(files.index), two.at("ユーザーズ記号インデックス"));
-    const std::string record = "rename\tユーザーズ記号全体イメージ.bmp\nrename\tユーザーズ記号インデックス\nend\n";
+    const std::string record =
+        "rename\tユーザーズ記号全体イメージ.bmp\nrename\tユーザーズ記号インデックス\nend\n";
     WriteFileAtomically(CommitRecordPath(files),
                         std::span(reinterpret_cast<const uint8_t*>(record.data()), record.size()));
     RecoverLibrary(files);
@@ -246,7 +246,8 @@ TEST_F(LibraryChanges, ALeftoverCommitIsCarriedOutAndStrayTemporariesGo) {
     for (const auto& [name, bytes] : one) WriteFileAtomically(folder.Path() + "/" + name, bytes);
     WriteFileAtomically(files.data, two.at("ユーザーズ記号ライブラリ"));
     WriteFileAtomically(TemporaryPath(files.index), two.at("ユーザーズ記号インデックス"));
-    WriteFileAtomically(TemporaryPath(CommitRecordPath(files)), two.at("ユーザーズ記号インデックス"));
+    WriteFileAtomically(TemporaryPath(CommitRecordPath(files)),
+                        two.at("ユーザーズ記号インデックス"));
     RecoverLibrary(files);
     EXPECT_EQ(CheckLibrary(files).size(), 1u);  // only the appended bytes: cut by the next change
     Register(extra, files);

@@ -1,10 +1,9 @@
 // Processes killed at random moments while they change a library, and two processes changing
 // one library at once: every library left behind is whole, and holds the old or the new.
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <random>

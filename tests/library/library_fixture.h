@@ -26,7 +26,9 @@ class LibraryFixture : public ::testing::Test {
     // Symbol `n` of a repeating run of text, image, composite and rotated symbols, each a
     // little different from the last.
     SymbolToRegister Sample(int n);
-    LibraryFiles Files(int library = 0) const { return LibraryFilesIn(folder.Path() + "/", library); }
+    LibraryFiles Files(int library = 0) const {
+        return LibraryFilesIn(folder.Path() + "/", library);
+    }
     // Every file of the folder by name, bytes and all (the lock file left out).
     std::map<std::string, std::vector<uint8_t>> Snapshot() const;
 

@@ -2,9 +2,8 @@
 // refused, and only regular files are read.
 #include "platform/picture_file.h"
 
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -67,9 +66,9 @@ TEST(PictureFile, ContentDecidesOverTheExtension) {
     test::TestFolder folder;
     Bitmap drawn(5, 3, 0xFFFFFF);
     drawn.SetPixel(2, 1, 0x123456);
-    for (const auto& [name, format] : {std::pair{"png.jpg", ImageFormat::Png},
-                                       std::pair{"bmp.png", ImageFormat::Bmp},
-                                       std::pair{"gif.jpeg", ImageFormat::Gif}}) {
+    for (const auto& [name, format] :
+         {std::pair{"png.jpg", ImageFormat::Png}, std::pair{"bmp.png", ImageFormat::Bmp},
+          std::pair{"gif.jpeg", ImageFormat::Gif}}) {
         const std::string path = folder.Path() + "/" + name;
         ASSERT_TRUE(SaveImageFile(drawn, path, format));
         const PictureReading read = ReadPictureFile(path, PictureReader::ByContent);

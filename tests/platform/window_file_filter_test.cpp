@@ -1,16 +1,16 @@
 // File-dialog filters written the Windows way, as the Qt dialog gets them.
 #include <gtest/gtest.h>
 
-#include <QDialogButtonBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
-#include <QPushButton>
 #include <QEventLoop>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
-#include <QTimer>
 #include <QStringList>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 
@@ -70,9 +70,10 @@ class SaveDialogTest : public testing::Test {
     }
 
     std::unique_ptr<QFileDialog> Dialog() const {
-        return MakeFileDialog(nullptr, true, "名前を付けて保存",
-                              {"ビットマップ ファイル(*.BMP,*.DIB)", "ＰＮＧ       ファイル(*.PNG)"},
-                              (folder_ / "*.bmp").string());
+        return MakeFileDialog(
+            nullptr, true, "名前を付けて保存",
+            {"ビットマップ ファイル(*.BMP,*.DIB)", "ＰＮＧ       ファイル(*.PNG)"},
+            (folder_ / "*.bmp").string());
     }
     // The names a dialog showing filter `index` lists, once it has read the folder.
     std::string Listed(int index) const {

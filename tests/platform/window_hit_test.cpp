@@ -76,3 +76,40 @@ TEST_F(WindowHitTest, TopmostWindowStaysAboveActivatedOnes) {
 
 }  // namespace
 }  // namespace nv
+
+namespace nv {
+namespace {
+
+TEST_F(WindowHitTest, AnOverlayIsSeenThroughAndTakesNeitherFocusNorActivation) {
+    ws.Activate(main);
+    ws.SetFocus(main);
+    const WindowId overlay = ws.CreateOverlay({0, 0, 260, 100}, 0x00FF00);
+    ws.Show(overlay);
+    EXPECT_TRUE(ws.IsVisible(overlay));
+    EXPECT_EQ(ws.WindowAt({25, 25}), inPanel);
+    EXPECT_EQ(ws.WindowAt({180, 80}), tool);
+    EXPECT_EQ(ws.WindowAt({255, 5}), kNoWindow);  // nothing of ours but the overlay there
+    EXPECT_EQ(ws.ActiveWindow(), main);
+    EXPECT_EQ(ws.FocusWindow(), main);
+    // It shows above every window on the screen.
+    EXPECT_EQ(ws.GrabScreen({180, 80, 1, 1}).Pixel(0, 0), 0x00FF00u);
+}
+
+TEST_F(WindowHitTest, APanelLiesAboveItsOwnerWhereverItIsAndGoesWithIt) {
+    const WindowId owner = ws.CreateTopLevel("owner", {300, 0, 200, 200}, 0, true);
+    ws.Show(owner);
+    const WindowId panel = ws.CreatePanel(owner, {350, 50, 80, 40}, 0);
+    ws.Show(panel);
+    EXPECT_EQ(ws.WindowAt({360, 60}), panel);
+    EXPECT_EQ(ws.WindowAt({310, 10}), owner);
+    ws.Activate(owner);
+    EXPECT_EQ(ws.WindowAt({360, 60}), panel);
+    // Dragged beyond its owner it is still the panel under the pointer.
+    ws.Move(panel, 480, 190);
+    EXPECT_EQ(ws.WindowAt({490, 200}), panel);
+    ws.Destroy(owner);
+    EXPECT_FALSE(ws.Exists(panel));
+}
+
+}  // namespace
+}  // namespace nv

@@ -106,15 +106,14 @@ INSTANTIATE_TEST_SUITE_P(
                   kWhite,
                   kBlack},
         // Equal brightness: the darkest found first, the brightest found last.
-        CleanCase{"TiesDarkestFirstBrightestLast",
-                  {20, 10},
-                  Rgb(250, 255, 255),  // brightness 254
-                  {{{5, 2, 3, 3}, Rgb(255, 0, 0)},
-                   {{10, 5, 2, 2}, Grey(77)},
-                   {{19, 9, 1, 1}, Grey(254)}},
-                  {5, 2, 7, 5},
-                  Grey(254),
-                  Rgb(255, 0, 0)},
+        CleanCase{
+            "TiesDarkestFirstBrightestLast",
+            {20, 10},
+            Rgb(250, 255, 255),  // brightness 254
+            {{{5, 2, 3, 3}, Rgb(255, 0, 0)}, {{10, 5, 2, 2}, Grey(77)}, {{19, 9, 1, 1}, Grey(254)}},
+            {5, 2, 7, 5},
+            Grey(254),
+            Rgb(255, 0, 0)},
         // Light grey alone differs from white by less than 56: found by the second pass.
         CleanCase{"LightGreyBySecondPass",
                   {20, 20},
