@@ -10,17 +10,6 @@ namespace nv {
 
 namespace {
 
-void ReleaseKeptPicture(App& app, int symbol) {
-    SymbolRecord& record = app.symbols.Record(symbol);
-    record.hasImage = 0;
-    record.rotationAngle = 0;
-    record.snapshot = Bitmap();
-    record.snapshotWidth = record.snapshotHeight = 0;
-    record.states[2] = SymbolState();
-    int& rotationSymbol = app.valuePages.symbols[size_t(ValuePage::Rotation)];
-    if (rotationSymbol == symbol) ForgetValuePageSymbol(app, symbol);
-}
-
 // The picture size the elements of `state` fill from the origin; empty when they cannot be
 // walked.
 Size ElementExtent(const SymbolRecord& record, const SymbolState& state) {
@@ -43,7 +32,10 @@ void RevertToFirstState(App& app, int symbol) {
     // Data that cannot be walked would leave the symbol drawn from nothing.
     if (first.width <= 0 || first.height <= 0) return;
     record.states[1].data = record.states[0].data;
-    if (record.hasImage == -1) ReleaseKeptPicture(app, symbol);
+    if (record.hasImage == -1) {
+        DropKeptPicture(record);
+        ForgetValuePageSymbol(app, ValuePage::Rotation, symbol);
+    }
 
     if (record.kind == kKindText && record.elementCount == 1) {
         RerenderTextSymbol(app.symbols, symbol);

@@ -123,7 +123,7 @@ std::optional<int> BuildSymbolFromPicture(SymbolRegistry& registry, const Bitmap
                                           uint8_t sourceKind) {
     std::optional<CleanedPicture> cleaned = CleanAndCrop(picture);
     if (!cleaned) {
-        Complain(registry, kOpenFailedTitle, kPictureDataFailure, MessageIcon::Warning);
+        Complain(registry, kFileFailureTitle, kPictureDataFailure, MessageIcon::Warning);
         return std::nullopt;
     }
     return NewImageSymbol(registry, std::move(*cleaned), sourceKind);

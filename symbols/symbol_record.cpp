@@ -213,6 +213,14 @@ void PutTextSpec(StateData& data, size_t elementOffset, const TextSpec& spec) {
     WriteTextSpec(out, spec);
 }
 
+void DropKeptPicture(SymbolRecord& record) {
+    record.hasImage = 0;
+    record.rotationAngle = 0;
+    record.snapshot = Bitmap();
+    record.snapshotWidth = record.snapshotHeight = 0;
+    record.states[2] = SymbolState();
+}
+
 void CopyStateKeepingHeap(SymbolRecord& record, int from, int to) {
     if (from == to) return;
     SymbolState& source = record.states[size_t(from)];

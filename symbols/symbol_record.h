@@ -151,6 +151,10 @@ std::optional<TextSpec> TextSpecAt(const StateData& data, size_t elementOffset);
 void PutElementHeader(StateData& data, size_t offset, const ElementHeader& header);
 void PutTextSpec(StateData& data, size_t elementOffset, const TextSpec& spec);
 
+// Lets a turned symbol's kept picture and pre-rotation state go, with its angle: what is drawn
+// next is upright, and a later turn starts from 0.
+void DropKeptPicture(SymbolRecord& record);
+
 // Copies the 40 bytes of states[from] over states[to], keeping `to`'s own data.
 void CopyStateKeepingHeap(SymbolRecord& record, int from, int to);
 

@@ -5,6 +5,7 @@
 
 #include "app/value_pages.h"
 #include "compose/rebuild_at_scale.h"
+#include "imageio/image_dialog_filters.h"
 #include "imageio/open_image.h"
 #include "palettes/popup_items.h"
 #include "tests/app/popup_fixture.h"
@@ -122,7 +123,7 @@ TEST_F(RevertScenario, APastedPictureBecomesOneNewCroppedSymbolAndAWhiteOneNone)
     Choose(x, std::string(popup_item::kPaste));
     EXPECT_EQ(Count(), 2);
     ASSERT_FALSE(Ws().Messages().empty());
-    EXPECT_EQ(Ws().Messages().back().title, kOpenFailedTitle);
+    EXPECT_EQ(Ws().Messages().back().title, kFileFailureTitle);
     EXPECT_EQ(Ws().Messages().back().text, "データの読み取りに失敗しました。");
 }
 
