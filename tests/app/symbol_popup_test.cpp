@@ -141,8 +141,10 @@ TEST_F(PopupScenario, BoldDropsAKeptPreRotationPicture) {
     r.hasImage = -1;
     r.states[2] = r.states[1];
     r.snapshot = Bitmap(3, 3, 0);
+    r.rotationAngle = 30;
     Choose(x, "sel0705");
     EXPECT_EQ(RecordOf(x).hasImage, 0);
+    EXPECT_EQ(RecordOf(x).rotationAngle, 0);  // drawn upright: the next turn starts from 0
     EXPECT_TRUE(RecordOf(x).snapshot.Empty());
     EXPECT_TRUE(RecordOf(x).states[2].data.empty());
 }
