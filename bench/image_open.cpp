@@ -43,8 +43,13 @@ double StatusMb(const std::string& field) {
 // Starts the peak over again from what the process holds now.
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-// Runs a program to its end; answers its peak resident memory in MB, or -1 when it failed.
-double RunProgram(const std::vector<std::string>& args) {
+struct ProgramRun {
+    double peakMb = -1;     // -1 when it failed
+    double cpuSeconds = 0;  // user + system: the machine is shared, so wall time says little
+};
+
+// Runs a program to its end; answers its peak resident memory and the processor time it took.
+ProgramRun RunProgram(const std::vector<std::string>& args) {
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -54,12 +59,15 @@ double RunProgram(const std::vector<std::string>& args) {
     pid_t pid = 0;
     const int started = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (started != 0) return -1;
+    if (started != 0) return {};
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return double(usage.ru_maxrss) / 1024;
+        return {};
+    const auto seconds = [](const timeval& t) {
+        return double(t.tv_sec) + double(t.tv_usec) / 1e6;
+    };
+    return {double(usage.ru_maxrss) / 1024, seconds(usage.ru_utime) + seconds(usage.ru_stime)};
 }
 
 struct Pictures {
@@ -73,8 +81,9 @@ struct Pictures {
                            "-font",           font,         "-pointsize", "420",
                            "-fill",           "black",      "-annotate",  "+500+1700",
                            "f(x) = ax² + bx", "-attenuate", "0.15",       "+noise",
-                           "Gaussian",        "-depth",     "8",          png}) >= 0 &&
-               RunProgram({"convert", png, "-type", "TrueColor", "BMP3:" + bmp}) >= 0;
+                           "Gaussian",        "-depth",     "8",          png})
+                       .peakMb >= 0 &&
+               RunProgram({"convert", png, "-type", "TrueColor", "BMP3:" + bmp}).peakMb >= 0;
     }
     ~Pictures() {
         std::error_code ignored;
@@ -121,14 +130,18 @@ BENCHMARK(DecodeNoisyPng)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterati
 
 // Peer: ImageMagick finding the same box.
 void ConvertTrim(benchmark::State& state, const std::string& path) {
-    double peak = 0;
+    double peak = 0, cpu = 0;
     for (auto _ : state) {
-        const double used =
+        const ProgramRun run =
             RunProgram({"convert", path, "-fuzz", "21%", "-trim", "+repage", "info:"});
-        if (used < 0) return state.SkipWithError("convert failed");
-        peak = std::max(peak, used);
+        if (run.peakMb < 0) return state.SkipWithError("convert failed");
+        peak = std::max(peak, run.peakMb);
+        cpu += run.cpuSeconds;
     }
     state.counters["peak_MB"] = peak;
+    // Our own benchmarks' CPU column is this process's; convert's is its child's.
+    state.counters["child_cpu_ms"] =
+        benchmark::Counter(1000 * cpu / double(state.iterations()), benchmark::Counter::kDefaults);
 }
 
 void ConvertTrimPng(benchmark::State& state) { ConvertTrim(state, Scans().png); }

@@ -103,11 +103,27 @@ LibraryChangeResult UnderLock(const LibraryFiles& files, Body body) {
     return body(open.view, count);
 }
 
+// The program library keeps no pictures: its entries' image ranges are 0, 0. Only the program's
+// build makes one.
+LibraryChangeResult RegisterWithoutImages(const LibraryFiles& files, const LibraryView& view,
+                                          int count, const std::vector<uint8_t>& stored) {
+    if (view.dataSize + stored.size() > kMaxOffset) return Refused(kLibraryFull, count);
+    std::vector<LibraryIndexEntry> entries = view.index.entries;
+    entries.push_back({int32_t(view.dataSize), 0, int32_t(view.dataSize + stored.size()), 0});
+    if (!AppendToFile(files.data, stored) ||
+        !CommitLibraryChange(files, {{{files.index, EncodeLibraryIndex(entries)}}, {}})) {
+        UndoAppends(files, view);
+        return Refused(kLibraryWriteFailed, count);
+    }
+    return {true, {}, count + 1};
+}
+
 LibraryChangeResult Register(const LibraryFiles& files, const LibraryView& view, int count,
                              const SymbolRecord& record, const Bitmap& bitmap) {
     if (count >= kMaxLibraryEntries || bitmap.Empty()) return Refused(kLibraryFull, count);
 
     const std::vector<uint8_t> stored = EncodeStoredSymbol(WithLibraryMirrors(record));
+    if (files.library == kProgramLibrary) return RegisterWithoutImages(files, view, count, stored);
     const SymbolState& base = record.states[1];
     const std::vector<uint8_t> image = EncodeBmp(PaintLibraryCell(
         bitmap, LibraryColours(files.library, LibraryPicture::Image, base), LibraryPicture::Image));

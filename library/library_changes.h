@@ -23,7 +23,8 @@ struct LibraryChangeResult {
 };
 
 // Adds `record` (its base state is what is stored) with the pictures of `bitmap`, the symbol's
-// current bitmap: the StoredSymbol, the individual image, a cell on the whole image.
+// current bitmap: the StoredSymbol, the individual image, a cell on the whole image. The
+// program library keeps the StoredSymbol alone (the program's build is its only writer).
 LibraryChangeResult RegisterSymbol(const LibraryFiles& files, const SymbolRecord& record,
                                    const Bitmap& bitmap);
 

@@ -99,6 +99,10 @@ bool DecodeRle(std::span<const uint8_t> stream, bool fourBits,
 // One uncompressed row of the file into one row of the picture.
 void DecodeRow(const uint8_t* bits, const InfoHeader& h, const std::array<Colour, 256>& palette,
                const Masks& masks, std::span<Colour> out) {
+    if (h.bitCount == 24) {  // the common scan: its own loop, with no choice made per pixel
+        for (size_t x = 0; x < out.size(); ++x, bits += 3) out[x] = Rgb(bits[2], bits[1], bits[0]);
+        return;
+    }
     const Channel red(masks.red), green(masks.green), blue(masks.blue);
     for (size_t x = 0; x < out.size(); ++x) {
         switch (h.bitCount) {
@@ -110,9 +114,6 @@ void DecodeRow(const uint8_t* bits, const InfoHeader& h, const std::array<Colour
                 break;
             case 8:
                 out[x] = palette[bits[x]];
-                break;
-            case 24:
-                out[x] = Rgb(bits[3 * x + 2], bits[3 * x + 1], bits[3 * x]);
                 break;
             default: {  // 16 or 32 bits through the channel masks
                 uint32_t pixel = 0;

@@ -45,9 +45,14 @@ std::vector<char*> CStrings(std::vector<std::string>& strings) {
 }  // namespace
 
 CliRun RunNotavista(const std::vector<std::string>& args, const std::filesystem::path& folder) {
+    return RunProgram(NV_NOTAVISTA, args, folder);
+}
+
+CliRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                  const std::filesystem::path& folder) {
     const std::filesystem::path outPath = folder / ".stdout";
     const std::filesystem::path errPath = folder / ".stderr";
-    std::vector<std::string> argStrings{NV_NOTAVISTA};
+    std::vector<std::string> argStrings{program};
     argStrings.insert(argStrings.end(), args.begin(), args.end());
     std::vector<std::string> envStrings = ChildEnvironment();
     std::vector<char*> argv = CStrings(argStrings);

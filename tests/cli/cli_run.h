@@ -16,6 +16,9 @@ struct CliRun {
 
 // Runs notavista with `args` in `folder`, with DISPLAY and WAYLAND_DISPLAY unset.
 CliRun RunNotavista(const std::vector<std::string>& args, const std::filesystem::path& folder);
+// The same for another program of the build.
+CliRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                  const std::filesystem::path& folder);
 
 // The lines of a captured output ("a\nb\n" has two).
 std::vector<std::string> Lines(const std::string& text);

@@ -7,6 +7,7 @@ set -u
 program=$1
 close_window=$2
 . "$(dirname "$0")/xvfb_session.sh"
+. "$(dirname "$0")/open_dialog.sh"
 
 start_program "$program"
 window=$(wait_for_main_window) || exit 1
@@ -17,20 +18,7 @@ eval "$(retry xdotool getwindowgeometry --shell "$window")"  # X, Y: the client'
 convert -size 300x200 xc:'#F4F4F4' -fill black -draw 'rectangle 100,60 139,79' \
     -fill red -draw 'point 139,79' "$home/ink.png"
 
-dialog_title='記号ファイルのＯＰＥＮ'
-retry xdotool mousemove $((X + 87)) $((Y + 55))  # item 1, 開く
-retry xdotool click 1
-dialog=$(wait_for_title "$dialog_title" 10) || { echo "FAIL - no open dialog"; exit 1; }
-check "the open dialog's title" "$dialog_title" "$(retry xdotool getwindowname "$dialog")"
-# Without a window manager nothing hands the new dialog the keyboard: give it the focus.
-wait_until 10 retry xdotool windowfocus --sync "$dialog" >/dev/null 2>&1
-retry xdotool key ctrl+a
-retry xdotool type --delay 30 ink.png
-retry xdotool key Return
-# The name completer may take the first Return for itself; a second one opens the file.
-wait_until 3 window_gone "$dialog" || retry xdotool key Return
-wait_until 10 window_gone "$dialog"
-check "the dialog has gone" "yes" "$(window_gone "$dialog" && echo yes || echo no)"
+open_through_dialog ink.png
 
 title1='Sigilcraft  メインウィンドウ  記号ウィンドウ数＝1'
 wait_for_title "$title1" 10 >/dev/null

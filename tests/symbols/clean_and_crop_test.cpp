@@ -58,6 +58,17 @@ INSTANTIATE_TEST_SUITE_P(
                   kWhite,
                   kBlack},
         CleanCase{"AllWhiteHoldsNothing", {10, 10}, kWhite, {}, {}, 0, 0},
+        // The rows between the top and bottom ink widen the box on either side.
+        CleanCase{"InkWidestInAMiddleRow",
+                  {20, 16},
+                  kWhite,
+                  {{{10, 2, 2, 1}, kBlack},
+                   {{10, 12, 2, 1}, kBlack},
+                   {{3, 7, 1, 1}, kBlack},
+                   {{17, 8, 1, 1}, kBlack}},
+                  {3, 2, 15, 11},
+                  kWhite,
+                  kBlack},
         // The dark colour of an all-black picture turns white and becomes the ground.
         CleanCase{"AllBlackIsOneBlackBlock", {10, 6}, kBlack, {}, {0, 0, 10, 6}, kWhite, kBlack},
         // White over a sixth of a black field of moderate shape: the colours are exchanged.
