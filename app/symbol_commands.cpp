@@ -3,10 +3,14 @@
 #include "app/correct_elements.h"
 #include "app/library_commands.h"
 #include "app/properties_page.h"
+#include "app/revert_state.h"
 #include "app/value_pages.h"
 #include "compose/rotate_symbol.h"
 #include "imageio/clipboard_copy.h"
+#include "imageio/open_image.h"
 #include "imageio/save_commands.h"
+#include "palettes/colour_commands.h"
+#include "palettes/font_command.h"
 #include "palettes/popup_items.h"
 #include "palettes/symbol_flag_commands.h"
 
@@ -15,6 +19,9 @@ namespace nv {
 namespace {
 
 using namespace popup_item;
+
+// A line ends at a carriage return or a line feed, whichever the program that copied it used.
+std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find_first_of("\r\n")); }
 
 void ToggleCopyFileNameOnly(App& app, int) {
     app.popup.copyFileNameOnly = !app.popup.copyFileNameOnly;
@@ -41,12 +48,26 @@ void Copy(App& app, int symbol) {
     CopySymbolToClipboard(*app.ws, app.symbols.Record(symbol), app.popup.commandPicture);
 }
 
-// Clipboard text becomes a new text symbol as if typed into the input box; a picture is
-// pasted by the commands that bring pictures in.
+// Clipboard text becomes a new text symbol of its first line, as if typed into the input box; a
+// picture becomes a new image symbol. The symbol under the pointer stays as it was.
 void Paste(App& app, int) {
-    if (app.popup.pasteKind != ClipboardKind::Text) return;
-    if (const std::optional<std::string> text = app.ws->ClipboardText())
-        NewTextSymbol(app.symbols, *text);
+    if (app.popup.pasteKind == ClipboardKind::Text) {
+        if (const std::optional<std::string> text = app.ws->ClipboardText())
+            NewTextSymbol(app.symbols, FirstLine(*text));
+    } else if (app.popup.pasteKind == ClipboardKind::Image) {
+        if (const std::optional<Bitmap> picture = app.ws->ClipboardImage())
+            BuildSymbolFromPicture(app.symbols, *picture, kSourceCapture);
+    }
+}
+
+void TextColour(App& app, int symbol) { ChooseTextColour(app.symbols, symbol); }
+void BackColour(App& app, int symbol) { ChooseBackColour(app.symbols, symbol); }
+
+void Font(App& app, int symbol) { ChooseSymbolFont(app.symbols, symbol); }
+
+// The picture the command prepared, as it shows in the window.
+void Print(App& app, int symbol) {
+    app.ws->PrintPicture(app.popup.commandPicture, app.symbols.Record(symbol).symbolName + " の印刷");
 }
 
 void Delete(App& app, int symbol) { DeleteSymbolWindow(app.symbols, symbol); }
@@ -73,15 +94,15 @@ constexpr SymbolCommand kCommands[] = {
     {kSaveOverwrite, SaveOverwrite},
     {kSaveAs, SaveAs},
     {kCopyFileNameOnly, ToggleCopyFileNameOnly},
-    {kRevertToFirst, nullptr},
+    {kRevertToFirst, RevertToFirstState},
     {kCopy, Copy},
     {kPaste, Paste},
     {kDeleteWindow, Delete},
     {kBold, Bold},
     {kEditExternally, nullptr},
-    {kTextColour, nullptr},
-    {kBackColour, nullptr},
-    {kFont, nullptr},
+    {kTextColour, TextColour},
+    {kBackColour, BackColour},
+    {kFont, Font},
     {kCorrectionHeading, nullptr},
     {kCorrectPositions, CorrectPositions},
     {kCorrectSizes, CorrectSizes},
@@ -97,7 +118,7 @@ constexpr SymbolCommand kCommands[] = {
     {kRotate, RotationPage},
     {kRevertRotation, RevertToUnturned},
     {kThinning, nullptr},
-    {kPrint, nullptr},
+    {kPrint, Print},
     {kProperties, ShowProperties},
 };
 

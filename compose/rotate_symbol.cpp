@@ -86,11 +86,7 @@ void RevertRotation(SymbolRegistry& registry, int index) {
     if (!Turned(record)) return;
     record.states[1].data = std::move(record.states[2].data);
     CopyStateKeepingHeap(record, 2, 1);
-    record.states[2] = SymbolState();
-    record.snapshot = Bitmap();
-    record.snapshotWidth = record.snapshotHeight = 0;
-    record.hasImage = 0;
-    record.rotationAngle = 0;
+    DropKeptPicture(record);
     RedrawSymbol(registry, index);
 }
 

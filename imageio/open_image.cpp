@@ -119,4 +119,14 @@ std::optional<int> BuildSymbolFromFile(SymbolRegistry& registry, const std::stri
     return index;
 }
 
+std::optional<int> BuildSymbolFromPicture(SymbolRegistry& registry, const Bitmap& picture,
+                                          uint8_t sourceKind) {
+    std::optional<CleanedPicture> cleaned = CleanAndCrop(picture);
+    if (!cleaned) {
+        Complain(registry, kFileFailureTitle, kPictureDataFailure, MessageIcon::Warning);
+        return std::nullopt;
+    }
+    return NewImageSymbol(registry, std::move(*cleaned), sourceKind);
+}
+
 }  // namespace nv

@@ -48,4 +48,10 @@ std::optional<int> LoadImageAsSymbol(SymbolRegistry& registry, ImageOpenState& s
 std::optional<int> BuildSymbolFromFile(SymbolRegistry& registry, const std::string& path,
                                        uint8_t sourceKind, bool fromMainWindow = false);
 
+// A picture already in memory (pasted, brought back from a paint program) as a new image symbol,
+// cleaned and cropped like an opened file and named like any new symbol. Beeps and says
+// "データの読み取りに失敗しました。" when nothing in it stands out from its background.
+std::optional<int> BuildSymbolFromPicture(SymbolRegistry& registry, const Bitmap& picture,
+                                          uint8_t sourceKind);
+
 }  // namespace nv

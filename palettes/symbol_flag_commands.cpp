@@ -16,13 +16,6 @@ uint8_t Toggled(const SymbolRecord& record, uint8_t SymbolState::*flag) {
     return record.states[1].*flag == 1 ? 0 : 1;
 }
 
-void DropKeptPicture(SymbolRecord& record) {
-    record.hasImage = 0;
-    record.snapshot = Bitmap();
-    record.snapshotWidth = record.snapshotHeight = 0;
-    record.states[2] = SymbolState();
-}
-
 }  // namespace
 
 void SetStretchMode(SymbolRegistry& registry, int index, uint8_t mode) {

@@ -40,6 +40,12 @@ std::string InstalledFamilyFor(std::string_view face) {
     return std::string(face);
 }
 
+std::string ProgramFaceFor(std::string_view family) {
+    for (const FaceSubstitution& entry : kSubstitutions)
+        if (entry.installed == family) return std::string(entry.face);
+    return std::string(family);
+}
+
 void InstallFontSubstitutions() {
     for (const FaceSubstitution& entry : kSubstitutions)
         QFont::insertSubstitution(ToQString(entry.face), ToQString(entry.installed));

@@ -23,6 +23,9 @@ int CellHeightForPoints(int points);
 
 // The installed family a program face name maps to (the substitution table; data).
 std::string InstalledFamilyFor(std::string_view face);
+// The table read backwards: the program face an installed family stands in for (the first one
+// when it stands in for several), the family itself when it stands in for none.
+std::string ProgramFaceFor(std::string_view family);
 
 // Width and height of `utf8Text` drawn in `font`; height is the font's cell height actually
 // reached (the largest reachable size not above `cellHeight`).

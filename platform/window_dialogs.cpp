@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -136,6 +137,14 @@ std::optional<FontSpec> WindowSystem::ChooseFont(const FontSpec& initial) {
     }
     start.setWeight(QFont::Weight(initial.weight));
     start.setItalic(initial.italic);
+    // Without a style name the dialog picks a style of its own for the family (Italic for
+    // Liberation Serif), and OK on an unchanged dialog would slant the text.
+    for (const QString& style : QFontDatabase::styles(installed))
+        if (QFontDatabase::italic(installed, style) == initial.italic &&
+            QFontDatabase::weight(installed, style) == initial.weight) {
+            start.setStyleName(style);
+            break;
+        }
     start.setUnderline(initial.underline);
     start.setStrikeOut(initial.strikeOut);
     bool ok = false;
@@ -143,9 +152,11 @@ std::optional<FontSpec> WindowSystem::ChooseFont(const FontSpec& initial) {
                                         QFontDialog::DontUseNativeDialog);
     if (!ok) return std::nullopt;
     FontSpec spec = initial;
-    // Keep the program's own face name when the user stayed with the face it maps to.
+    // Keep the program's own face name when the user stayed with the face it maps to, and
+    // name another installed stand-in by the face it stands for, so the records stay readable
+    // where the program's faces are installed.
     QString family = QFontInfo(chosen).family();
-    if (family != installed) spec.face = family.toStdString();
+    if (family != installed) spec.face = ProgramFaceFor(family.toStdString());
     QFontMetrics metrics(chosen);
     spec.cellHeight = metrics.ascent() + metrics.descent();
     spec.weight = int(chosen.weight());  // Qt 6 weights are the same 100..900 scale

@@ -152,6 +152,12 @@ struct RecordedMessage {
     MessageButtons buttons;
 };
 
+// A picture sent to the printer, as Scripted mode records it.
+struct PrintJob {
+    std::string documentName;
+    Bitmap picture;
+};
+
 // A top-level window of the desktop: one of ours or another program's.
 struct DesktopWindow {
     WindowId ours = kNoWindow;  // our top-level window; kNoWindow for another program's
@@ -322,6 +328,11 @@ class WindowSystem {
                                               const std::string& initial);
     std::optional<Colour> ChooseColour(Colour initial);
     std::optional<FontSpec> ChooseFont(const FontSpec& initial);
+    // The print dialog (a PDF file is offered when no printer is), then `picture` printed as
+    // `documentName` at 96 pixels per inch, scaled down only where it does not fit the page.
+    // False when the dialog was cancelled or nothing could be printed. Scripted mode records
+    // the job instead and answers true; Headless prints nothing.
+    bool PrintPicture(const Bitmap& picture, const std::string& documentName);
     // Pops a menu up at `screen` and waits for the choice; answers the chosen item's name,
     // nullopt when the menu was dismissed (Esc, a click outside).
     std::optional<std::string> PopupMenu(Point screen, const std::vector<MenuEntry>& entries);
@@ -360,6 +371,7 @@ class WindowSystem {
     const std::vector<RecordedMessage>& Messages() const;
     const std::vector<RecordedMenu>& PopupMenus() const;  // every menu popped up, in order
     int BeepCount() const;
+    const std::vector<PrintJob>& PrintJobs() const;  // Scripted mode
 
   private:
     struct Impl;

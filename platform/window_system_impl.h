@@ -116,6 +116,7 @@ struct WindowSystem::Impl final : public QObject, public WindowEvents {
     bool failNextGrab = false;
     std::vector<RecordedMessage> messages;
     std::vector<RecordedMenu> menus;
+    std::vector<PrintJob> printJobs;
     int beeps = 0;
     std::optional<std::string> clipboardText;
     std::optional<Bitmap> clipboardImage;

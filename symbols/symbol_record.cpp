@@ -73,7 +73,7 @@ constexpr auto TextSpecFields = [](auto& io, auto& s) {
     io.Text(s.fontName, kFontNameField);
     io.U8(s.pointSize);
     io.U8(s.charSet);
-    io.U8(s.reserved);
+    io.U8(s.fontIndex);
 };
 
 constexpr auto SymbolStateFields = [](auto& io, auto& s) {
@@ -211,6 +211,14 @@ void PutTextSpec(StateData& data, size_t elementOffset, const TextSpec& spec) {
     ByteWriter out(data);
     out.Seek(elementOffset + kElementHeaderSize);
     WriteTextSpec(out, spec);
+}
+
+void DropKeptPicture(SymbolRecord& record) {
+    record.hasImage = 0;
+    record.rotationAngle = 0;
+    record.snapshot = Bitmap();
+    record.snapshotWidth = record.snapshotHeight = 0;
+    record.states[2] = SymbolState();
 }
 
 void CopyStateKeepingHeap(SymbolRecord& record, int from, int to) {

@@ -72,7 +72,7 @@ struct TextSpec {
     std::string fontName = "Times New Roman";
     uint8_t pointSize = 0;
     uint8_t charSet = kShiftJisCharSet;
-    uint8_t reserved = 0;
+    uint8_t fontIndex = 0;  // which of the program's faces (see the font command); 0 any other
     friend bool operator==(const TextSpec&, const TextSpec&) = default;
 };
 
@@ -150,6 +150,10 @@ std::optional<TextSpec> TextSpecAt(const StateData& data, size_t elementOffset);
 // Writes inside the data, growing it only when it is too short to hold the field.
 void PutElementHeader(StateData& data, size_t offset, const ElementHeader& header);
 void PutTextSpec(StateData& data, size_t elementOffset, const TextSpec& spec);
+
+// Lets a turned symbol's kept picture and pre-rotation state go, with its angle: what is drawn
+// next is upright, and a later turn starts from 0.
+void DropKeptPicture(SymbolRecord& record);
 
 // Copies the 40 bytes of states[from] over states[to], keeping `to`'s own data.
 void CopyStateKeepingHeap(SymbolRecord& record, int from, int to);

@@ -95,10 +95,11 @@ TEST_F(PopupScenario, PasteMakesATextSymbolOfClipboardTextCutToTheStoredLength) 
     Ws().SetClipboardText("   ");
     Choose(x, "sel0600");
     EXPECT_EQ(Count(), 2);
-    // A picture comes in with the picture commands; text in the meantime is not taken for it.
+    // A picture on the clipboard is pasted as a picture, not read as text.
     Ws().SetClipboardImage(Bitmap(4, 4, 0));
     Choose(x, "sel0600");
-    EXPECT_EQ(Count(), 2);
+    EXPECT_EQ(Count(), 3);
+    EXPECT_EQ(RecordOf(app->symbols.nextSymbolIndex - 1).kind, kKindImage);
 }
 
 TEST_F(PopupScenario, BoldTwiceGivesTheFirstPixelsBackAndABoldCompositeKeepsItsElements) {
@@ -140,8 +141,10 @@ TEST_F(PopupScenario, BoldDropsAKeptPreRotationPicture) {
     r.hasImage = -1;
     r.states[2] = r.states[1];
     r.snapshot = Bitmap(3, 3, 0);
+    r.rotationAngle = 30;
     Choose(x, "sel0705");
     EXPECT_EQ(RecordOf(x).hasImage, 0);
+    EXPECT_EQ(RecordOf(x).rotationAngle, 0);  // drawn upright: the next turn starts from 0
     EXPECT_TRUE(RecordOf(x).snapshot.Empty());
     EXPECT_TRUE(RecordOf(x).states[2].data.empty());
 }
