@@ -14,10 +14,10 @@ namespace {
 // walked.
 Size ElementExtent(const SymbolRecord& record, const SymbolState& state) {
     Size extent;
-    for (const ElementSpan& element :
-         WalkElements(state.data, record.dataSize, record.elementCount).value_or(
-             std::vector<ElementSpan>{})) {
-        extent.width = std::max(extent.width, element.header.elementX + element.header.elementWidth);
+    for (const ElementSpan& element : WalkElements(state.data, record.dataSize, record.elementCount)
+                                          .value_or(std::vector<ElementSpan>{})) {
+        extent.width =
+            std::max(extent.width, element.header.elementX + element.header.elementWidth);
         extent.height =
             std::max(extent.height, element.header.elementY + element.header.elementHeight);
     }

@@ -21,7 +21,9 @@ namespace {
 using namespace popup_item;
 
 // A line ends at a carriage return or a line feed, whichever the program that copied it used.
-std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find_first_of("\r\n")); }
+std::string_view FirstLine(std::string_view text) {
+    return text.substr(0, text.find_first_of("\r\n"));
+}
 
 void ToggleCopyFileNameOnly(App& app, int) {
     app.popup.copyFileNameOnly = !app.popup.copyFileNameOnly;
@@ -67,7 +69,8 @@ void Font(App& app, int symbol) { ChooseSymbolFont(app.symbols, symbol); }
 
 // The picture the command prepared, as it shows in the window.
 void Print(App& app, int symbol) {
-    app.ws->PrintPicture(app.popup.commandPicture, app.symbols.Record(symbol).symbolName + " の印刷");
+    app.ws->PrintPicture(app.popup.commandPicture,
+                         app.symbols.Record(symbol).symbolName + " の印刷");
 }
 
 void Delete(App& app, int symbol) { DeleteSymbolWindow(app.symbols, symbol); }

@@ -11,8 +11,9 @@ namespace nv {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kIndexedFaces = {
-    "ＭＳ Ｐゴシック", "ＭＳ Ｐ明朝", "MS UI Gothic", "ＭＳ ゴシック", "ＭＳ 明朝", "Times New Roman"};
+constexpr std::array<std::string_view, 6> kIndexedFaces = {"ＭＳ Ｐゴシック", "ＭＳ Ｐ明朝",
+                                                           "MS UI Gothic",    "ＭＳ ゴシック",
+                                                           "ＭＳ 明朝",       "Times New Roman"};
 
 // The dialog's weights are 100..900 with 400 regular; the record keeps 0 for regular, which is
 // what every other maker of text symbols writes and what the drawing reads as not bold.
@@ -38,8 +39,8 @@ uint8_t FontIndexOf(std::string_view face) {
 }
 
 uint8_t CharSetFor(std::string_view face, bool italic, std::string_view text) {
-    const bool lowerLatin = std::all_of(text.begin(), text.end(),
-                                        [](char c) { return c >= 'a' && c <= 'z'; });
+    const bool lowerLatin =
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
     return face == "Times New Roman" && italic && lowerLatin ? 0 : kShiftJisCharSet;
 }
 

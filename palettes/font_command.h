@@ -8,8 +8,8 @@
 
 namespace nv {
 
-// 1 ＭＳ Ｐゴシック, 2 ＭＳ Ｐ明朝, 3 MS UI Gothic, 4 ＭＳ ゴシック, 5 ＭＳ 明朝, 6 Times New Roman;
-// 0 any other face.
+// 1 ＭＳ Ｐゴシック, 2 ＭＳ Ｐ明朝, 3 MS UI Gothic, 4 ＭＳ ゴシック, 5 ＭＳ 明朝, 6 Times New
+// Roman; 0 any other face.
 uint8_t FontIndexOf(std::string_view face);
 
 // 0 (Western) for italic Times New Roman over a text of lower-case Latin letters only, else

@@ -17,7 +17,7 @@ struct Recolouring {
     RecolourMode mode = RecolourMode::Text;
     Colour oldBack = 0xFFFFFF;  // the background the pixels carry now
     Colour newBack = 0xFFFFFF;
-    Colour ink = 0x000000;      // the new text colour
+    Colour ink = 0x000000;  // the new text colour
 };
 
 // Every pixel of `bitmap` by the rule: the old background becomes the new one; any other pixel

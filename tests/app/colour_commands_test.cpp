@@ -1,9 +1,10 @@
 // テキストカラー and 背景色 chosen from the symbol's popup menu: what is refused, which pixels
 // change, and that the new colours last through a rebuild and a kept pre-rotation picture.
+#include "palettes/colour_commands.h"
+
 #include <gtest/gtest.h>
 
 #include "compose/rebuild_at_scale.h"
-#include "palettes/colour_commands.h"
 #include "palettes/popup_items.h"
 #include "symbols/image_symbol.h"
 #include "tests/app/popup_fixture.h"
@@ -136,9 +137,9 @@ TEST_F(ColourScenario, ColoursLastThroughAStretch) {
         Recolour(symbol, popup_item::kBackColour, kYellow);
         Recolour(symbol, popup_item::kTextColour, kRed);
         const SymbolState& base = RecordOf(symbol).states[1];
-        ASSERT_TRUE(RebuildAtScale(app->symbols, symbol,
-                                   {base.bitmapWidth * 2, base.bitmapHeight * 2})
-                        .rebuilt);
+        ASSERT_TRUE(
+            RebuildAtScale(app->symbols, symbol, {base.bitmapWidth * 2, base.bitmapHeight * 2})
+                .rebuilt);
         const Bitmap& stretched = BitmapOf(symbol);
         EXPECT_EQ(CountPixels(stretched, kWhite), 0);
         EXPECT_EQ(CountPixels(stretched, kBlack), 0);

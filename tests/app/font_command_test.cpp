@@ -1,8 +1,9 @@
 // フォント chosen from a text symbol's popup menu: what the text settings keep and how the text
 // is drawn again.
+#include "palettes/font_command.h"
+
 #include <gtest/gtest.h>
 
-#include "palettes/font_command.h"
 #include "palettes/popup_items.h"
 #include "tests/app/popup_fixture.h"
 
@@ -11,8 +12,8 @@ namespace {
 
 TEST(FontCommand, FontIndexNamesTheProgramsFaces) {
     const std::pair<std::string_view, int> cases[] = {
-        {"ＭＳ Ｐゴシック", 1}, {"ＭＳ Ｐ明朝", 2}, {"MS UI Gothic", 3}, {"ＭＳ ゴシック", 4},
-        {"ＭＳ 明朝", 5},       {"Times New Roman", 6}, {"Arial", 0},   {"IPAGothic", 0}};
+        {"ＭＳ Ｐゴシック", 1}, {"ＭＳ Ｐ明朝", 2},     {"MS UI Gothic", 3}, {"ＭＳ ゴシック", 4},
+        {"ＭＳ 明朝", 5},       {"Times New Roman", 6}, {"Arial", 0},        {"IPAGothic", 0}};
     for (const auto& [face, index] : cases) EXPECT_EQ(FontIndexOf(face), index) << face;
 }
 
@@ -24,7 +25,7 @@ TEST(FontCommand, WesternCharSetOnlyForItalicTimesOverLowerCaseLetters) {
         int charSet;
     };
     const Case cases[] = {
-        {"Times New Roman", true, "abc", 0},   {"Times New Roman", true, "abc1", 128},
+        {"Times New Roman", true, "abc", 0},    {"Times New Roman", true, "abc1", 128},
         {"Times New Roman", false, "abc", 128}, {"ＭＳ 明朝", true, "abc", 128},
         {"Times New Roman", true, "aBc", 128},
     };
