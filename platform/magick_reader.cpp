@@ -91,7 +91,11 @@ PictureReading ReadWithMagick(int fd, std::string_view format) {
                        &exception.info))
         return Failure();
     Colour* pixel = picture->Data();
-    std::transform(pixel, pixel + width * height, pixel, RgbaOnWhite);
+    // Without a matte channel the opacity GraphicsMagick hands out is whatever its pixel cache
+    // held: such a picture is opaque, whatever the alpha bytes say.
+    const uint32_t opaque = image->matte ? 0 : 0xFF000000u;
+    std::transform(pixel, pixel + width * height, pixel,
+                   [opaque](Colour rgba) { return RgbaOnWhite(rgba | opaque); });
     return {std::move(picture), {}};
 }
 
