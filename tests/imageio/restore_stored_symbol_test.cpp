@@ -5,6 +5,7 @@
 
 #include "imageio/stored_symbol.h"
 #include "symbols/image_symbol.h"
+#include "tests/support/two_images_side_by_side.h"
 
 namespace nv {
 namespace {
@@ -51,16 +52,9 @@ TEST_F(Restoring, ACompositeGetsItsCurrentBlockLaidOutAsComposingLeavesIt) {
     Bitmap picture(9, 9, 0xFFFFFF);
     picture.FillRect({2, 2, 5, 5}, 0x000000);
     const int image = *NewImageSymbol(registry, *CleanAndCrop(picture), kSourceImageFile);
-    SymbolRecord stored = StoredOf(image);
-    // Two copies of the image element side by side.
-    const StateData one = stored.states[1].data;
-    stored.states[1].data.insert(stored.states[1].data.end(), one.begin(), one.end());
-    ElementHeader second = *ElementHeaderAt(one, 0);
-    second.elementX = int16_t(second.elementWidth + 4);
-    PutElementHeader(stored.states[1].data, one.size(), second);
-    stored.elementCount = 2;
-    stored.dataSize = int32_t(2 * one.size());
-    stored.states[1].bitmapWidth = int16_t(2 * second.elementWidth + 4);
+    const SymbolRecord stored = testing_support::TwoImagesSideBySide(StoredOf(image));
+    const ElementHeader second =
+        *ElementHeaderAt(stored.states[1].data, stored.states[1].data.size() / 2);
 
     const int made = RestoreStoredSymbol(registry, stored).value_or(0);
     ASSERT_NE(made, 0);

@@ -6,6 +6,7 @@
 #include "imageio/stored_symbol.h"
 #include "symbols/clean_and_crop.h"
 #include "symbols/image_symbol.h"
+#include "tests/support/two_images_side_by_side.h"
 
 namespace nv::test {
 
@@ -50,15 +51,8 @@ SymbolToRegister LibraryFixture::Sample(int n) {
     const int image = *NewImageSymbol(registry, *CleanAndCrop(picture), kSourceImageFile);
     if (kind == 1) return {registry.Record(image), registry.Slot(image).bitmap};
     // Two copies of the image side by side, as one composite.
-    SymbolRecord stored = Stored(registry.Record(image));
-    const StateData one = stored.states[1].data;
-    stored.states[1].data.insert(stored.states[1].data.end(), one.begin(), one.end());
-    ElementHeader second = *ElementHeaderAt(one, 0);
-    second.elementX = int16_t(second.elementWidth + 4);
-    PutElementHeader(stored.states[1].data, one.size(), second);
-    stored.elementCount = 2;
-    stored.dataSize = int32_t(2 * one.size());
-    stored.states[1].bitmapWidth = int16_t(2 * second.elementWidth + 4);
+    const SymbolRecord stored =
+        testing_support::TwoImagesSideBySide(Stored(registry.Record(image)));
     const int composite = *RestoreStoredSymbol(registry, stored);
     return {registry.Record(composite), registry.Slot(composite).bitmap};
 }
